@@ -1,39 +1,62 @@
 #!/usr/bin/env bash
-# Checks that includes run downwards only. Floors, from the ground up:
-#   src/ui, src/platform       the class library and the platform services
-#   src/shell                  brelk's ground: main window, pages, hovers, context, hook slots
-#   src/tweaks src/customise src/sysinfo src/online src/setup src/uninstall   the subsystems
-#   src/app                    brelk put together: knows every subsystem
-#   src/main                   the entry points
-# A subsystem reaches another only through what the shell or the platform defines. Prints each
-# include that runs the wrong way and exits non-zero when there is one.
+# Checks that every include of src/ names a folder its floor may see. The build enforces the
+# same order (each floor's library sees only the headers of the floors it links); this check
+# names the offending line at once and also covers the folders no library builds on this host
+# (the Win32 ones natively). Floors, from the ground up:
+#   ui                  the class library
+#   platform            the platform services, on the class library
+#   shell               brelk's ground: main window, pages, start-up, context
+#   tweaks customise sysinfo online uninstall    brelk's subsystems, never one another
+#   app                 brelk put together: knows every subsystem
+#   setup launcher      the installer and uninstall.exe's start of brelk, on the platform
+#   main                the entry points
+# Prints each include that runs the wrong way and exits non-zero when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-subsystems=(tweaks customise sysinfo online setup uninstall)
-above_all="app|main"
+declare -A sees=(
+    [ui]="ui"
+    [platform]="ui platform"
+    [platform/fake]="ui platform"
+    [shell]="ui platform shell"
+    [tweaks]="ui platform shell tweaks"
+    [customise]="ui platform shell customise"
+    [sysinfo]="ui platform shell sysinfo"
+    [online]="ui platform shell online"
+    [uninstall]="ui platform shell uninstall"
+    [app]="ui platform shell tweaks customise sysinfo online uninstall app"
+    [setup]="ui platform setup"
+    [launcher]="ui platform launcher"
+    [main]="ui platform app setup launcher main"
+)
 bad=0
-
-# check FOLDER PATTERN: no file under src/FOLDER includes a header whose path matches PATTERN.
-check() {
-    local hits
-    hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]+\"($2)/" "src/$1" 2>/dev/null)
+for floor in "${!sees[@]}"; do
+    allowed=$(tr ' ' '|' <<<"${sees[$floor]}")
+    exclude=()
+    [ "$floor" = platform ] && exclude=(--exclude-dir=fake)
+    hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_0-9]+/' "src/$floor" \
+        --include='*.h' --include='*.cpp' "${exclude[@]}" |
+        grep -vE "#[[:space:]]*include[[:space:]]+\"($allowed)/")
     if [ -n "$hits" ]; then
         printf '%s\n' "$hits"
         bad=1
     fi
-}
-
-all_subsystems=$(IFS='|'; echo "${subsystems[*]}")
-for floor in ui platform; do
-    check "$floor" "shell|$all_subsystems|$above_all"
 done
-check shell "$all_subsystems|$above_all"
-for s in "${subsystems[@]}"; do
-    others=$(printf '%s\n' "${subsystems[@]}" | grep -vx "$s" | paste -sd'|')
-    check "$s" "$others|$above_all"
+# The fakes are for the tests alone.
+hits=$(grep -rnE '#[[:space:]]*include[[:space:]]+"platform/fake/' src --include='*.h' \
+    --include='*.cpp' | grep -v '^src/platform/fake/')
+if [ -n "$hits" ]; then
+    printf '%s\n' "$hits"
+    bad=1
+fi
+for folder in src/*/; do
+    folder=${folder#src/}
+    folder=${folder%/}
+    [ -n "${sees[$folder]:-}" ] || {
+        echo "src/$folder is no floor of tools/check-layers.sh"
+        bad=1
+    }
 done
-check app "main"
 
 if [ "$bad" -ne 0 ]; then
     echo "includes above run against the floors (see ARCHITECTURE.md)" >&2

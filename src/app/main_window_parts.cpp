@@ -5,7 +5,6 @@
 #include "online/online_handlers.h"
 #include "online/server_base.h"
 #include "shell/shell_handlers.h"
-#include "shell/uninstall.h"
 #include "sysinfo/gauges.h"
 #include "sysinfo/sysinfo_handlers.h"
 #include "tweaks/assistant.h"
@@ -15,6 +14,7 @@
 #include "tweaks/progress_handlers.h"
 #include "tweaks/row_handlers.h"
 #include "tweaks/tweak_engine_handlers.h"
+#include "uninstall/uninstall.h"
 
 namespace brelk {
 namespace {
@@ -24,7 +24,7 @@ void fillShellHooks(MainWindow& w) {
     w.hooks.showBackups = [](MainWindow& m) { showbackup(m); };
     w.hooks.saveSettings = [](MainWindow& m) { savesettings(m); };
     w.hooks.serverAnswers = [](MainWindow& m, const std::string& server) {
-        return serverReachable(m, serverHost(server));
+        return serverReachable(m, platform::serverHost(server));
     };
     w.hooks.serverBase = [](MainWindow& m) { return chooseServerBase(m); };
     w.hooks.refreshSkinList = [](Context& ctx) { labeltest2(ctx); };

@@ -3,7 +3,7 @@
 #include "customise/customise_window.h"
 #include "customise/drive_type.h"
 #include "customise/kestovar_key.h"
-#include "shell/int_text.h"
+#include "platform/int_text.h"
 #include "ui/input_controls.h"
 
 #include <algorithm>
@@ -34,7 +34,8 @@ UserProfile selectedProfile(const CustomiseWindow& w) {
 // The physical memory in MB as the main window shows it in its Edit2.
 std::int32_t memoryMegabytes(Context& ctx) {
     for (const auto& form : ctx.app.forms()) {
-        if (form->className() == "TForm2") return strToInt(form->get<ui::Edit>("Edit2").text());
+        if (form->className() == "TForm2")
+            return platform::strToInt(form->get<ui::Edit>("Edit2").text());
     }
     throw ui::EComponentError("Component 'Form2' not found");
 }

@@ -1,7 +1,7 @@
 // Entry point of uninstall.exe: starts brelk.exe beside it with the same arguments and ends.
+#include "launcher/start_tuning_program.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_shell.h"
-#include "uninstall/start_tuning_program.h"
 
 #include <windows.h>
 
@@ -12,8 +12,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     platform::Win32FileSystem files;
     platform::Win32Shell shell;
-    return uninstall::startTuningProgram(
-        shell, files.programFolder(), uninstall::argumentsOf(GetCommandLineA()),
+    return launcher::startTuningProgram(
+        shell, files.programFolder(), launcher::argumentsOf(GetCommandLineA()),
         [](const std::string& text) {
             MessageBoxA(nullptr, text.c_str(), "Brelvanto Kit Uninstall", MB_OK | MB_ICONERROR);
         });

@@ -14,11 +14,11 @@ void Saveonlinesettings(MainWindow& w) {
     const std::string file = w.ctx.modulesFile("oservices.ini");
     const std::string section = "Onlineservices";
     // All three are written even when one fails, so that no setting is left behind silently.
-    bool written =
-        profiles.writeString(file, section, "Server1", serverHost(w.c<ui::Edit>("Edit8").text()));
-    written =
-        profiles.writeString(file, section, "Server2", serverHost(w.c<ui::Edit>("Edit9").text())) &&
-        written;
+    bool written = profiles.writeString(file, section, "Server1",
+                                        platform::serverHost(w.c<ui::Edit>("Edit8").text()));
+    written = profiles.writeString(file, section, "Server2",
+                                   platform::serverHost(w.c<ui::Edit>("Edit9").text())) &&
+              written;
     written = profiles.writeString(file, section, "ping",
                                    w.c<ui::CheckBox>("CheckBox1").checked() ? "yes" : "no") &&
               written;

@@ -12,7 +12,7 @@ bool serverReachable(MainWindow& w, const std::string& host) {
 
 std::string chooseServerBase(MainWindow& w) {
     const std::string primary = w.c<ui::Edit>("Edit8").text();
-    if (serverReachable(w, serverHost(primary))) return primary;
+    if (serverReachable(w, platform::serverHost(primary))) return primary;
     return w.c<ui::Edit>("Edit9").text();
 }
 

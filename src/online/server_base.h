@@ -2,7 +2,7 @@
 // fallback, whose field is used without a test.
 #pragma once
 
-#include "shell/server_host.h"
+#include "platform/server_host.h"
 
 #include <string>
 

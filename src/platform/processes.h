@@ -24,6 +24,15 @@ enum class EndResult {
 // without regard to case.
 bool sameExecutable(const std::string& snapshotName, const std::string& exeName);
 
+class Processes;
+
+// Ends the first process whose file name equals exeName without regard to case (exit code 0);
+// when ending it fails, tries the next one of that name. True when a process was ended.
+bool KillProcessByName(Processes& processes, const std::string& exeName);
+
+// True when a process with that file name runs.
+bool IsProcessRunning(Processes& processes, const std::string& exeName);
+
 class Processes {
   public:
     virtual ~Processes() = default;

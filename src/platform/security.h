@@ -20,4 +20,7 @@ class Security {
     virtual bool restartWindows() = 0;
 };
 
+// True when the user's token holds the local Administrators group (S-1-5-32-544).
+bool IsUserAdmin(Security& security);
+
 } // namespace platform

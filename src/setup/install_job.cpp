@@ -1,10 +1,10 @@
 #include "setup/install_job.h"
 
 #include "platform/file_identity.h"
+#include "platform/file_search.h"
 #include "platform/path_text.h"
 #include "platform/text_case.h"
 #include "setup/settings_merge.h"
-#include "shell/windows_helpers.h"
 
 #include <cstdint>
 #include <optional>
@@ -214,8 +214,8 @@ std::array<SourceFiles, kSourceFolderCount> listSources(platform::FileSystem& fi
     std::array<SourceFiles, kSourceFolderCount> lists;
     for (std::size_t i = 0; i < kSourceFolderCount; ++i) {
         const std::string folder = sourceFolder + kSourceSubfolders[i];
-        brelk::FindFiles(files, folder, "*.*", lists[i].paths, false, keepAlive);
-        brelk::FindFileNames(files, folder, "*.*", lists[i].names, false, keepAlive);
+        platform::FindFiles(files, folder, "*.*", lists[i].paths, false, keepAlive);
+        platform::FindFileNames(files, folder, "*.*", lists[i].names, false, keepAlive);
     }
     return lists;
 }

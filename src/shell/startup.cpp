@@ -1,12 +1,12 @@
 #include "shell/startup.h"
 
-#include "shell/ini_integer.h"
+#include "platform/ini_integer.h"
+#include "platform/security.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "shell/show_mem_size.h"
 #include "shell/startbutton_settings.h"
 #include "shell/windows2000_restrictions.h"
-#include "shell/windows_helpers.h"
 #include "ui/application.h"
 #include "ui/input_controls.h"
 #include "ui/standard_controls.h"
@@ -57,7 +57,7 @@ void FormCreate(MainWindow& w) {
     // A settings file copied from a CD is read-only; the program writes to it later.
     files.setAttributes(ini, 0);
     const auto number =
-        parseIniInteger(w.ctx.platform.profiles.readString(ini, "Backup", "number", ""));
+        platform::parseIniInteger(w.ctx.platform.profiles.readString(ini, "Backup", "number", ""));
     if (number && *number >= 0 && *number <= kMaxBackupSlots) w.state.backupcount = *number;
 }
 

@@ -3,7 +3,6 @@
 #include "shell/file_dialog_component.h"
 #include "shell/hover_look.h"
 #include "shell/main_window.h"
-#include "shell/windows_helpers.h"
 #include "sysinfo/gauges.h"
 #include "sysinfo/hardware_page.h"
 #include "sysinfo/listings.h"

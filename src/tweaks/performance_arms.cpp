@@ -1,5 +1,5 @@
 // The arms of the performance rows.
-#include "shell/int_text.h"
+#include "platform/int_text.h"
 #include "shell/main_window.h"
 #include "shell/page_file_setting.h"
 #include "tweaks/scan.h"
@@ -54,7 +54,7 @@ constexpr MemoryBand kMemoryBands[] = {
 
 // The memory size shown in Edit2 decides the IoPageLockLimit.
 std::optional<std::string> ioPageLockLimit(TuningRun& run, std::string_view) {
-    std::int32_t megabytes = strToInt(run.editText("Edit2"));
+    std::int32_t megabytes = platform::strToInt(run.editText("Edit2"));
     for (const auto& band : kMemoryBands)
         if (megabytes >= band.fromMegabytes) return band.limit;
     return std::nullopt;

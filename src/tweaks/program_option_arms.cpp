@@ -1,7 +1,7 @@
 // The arms of the program's own rows: the companion program at start-up, the start-menu
 // shortcuts, the start-button program and a folder mounted as a drive.
 #include "platform/path_text.h"
-#include "shell/windows_helpers.h"
+#include "platform/processes.h"
 #include "tweaks/system_actions.h"
 #include "tweaks/tuning_run.h"
 

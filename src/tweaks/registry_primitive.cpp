@@ -1,6 +1,6 @@
 #include "tweaks/registry_primitive.h"
 
-#include "shell/int_text.h"
+#include "platform/int_text.h"
 #include "shell/main_window.h"
 #include "ui/input_controls.h"
 
@@ -35,7 +35,7 @@ void RegistryPrimitive::applyregop(const std::string& key, const std::string& va
     auto opened = registry_.createKey(rootKey, key);
     if (!opened) return;
     if (kind == "int") {
-        opened->writeInteger(valueName, strToInt(data));
+        opened->writeInteger(valueName, platform::strToInt(data));
     } else if (kind == "str") {
         opened->writeString(valueName, data);
     } else if (kind == "del") {

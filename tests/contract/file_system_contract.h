@@ -4,8 +4,8 @@
 
 #include "contract_support.h"
 #include "platform/file_identity.h"
+#include "platform/file_search.h"
 #include "platform/platform.h"
-#include "shell/windows_helpers.h"
 
 #include <algorithm>
 #include <set>
@@ -260,7 +260,7 @@ template <typename Env> class FindFilesContract : public FileSystemContract<Env>
                                   bool recurse) {
         std::vector<std::string> list;
         platform::KeepAlive none;
-        brelk::FindFiles(this->files(), folder, mask, list, recurse, none);
+        platform::FindFiles(this->files(), folder, mask, list, recurse, none);
         return list;
     }
 

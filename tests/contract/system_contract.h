@@ -5,8 +5,9 @@
 #include "contract_support.h"
 #include "online/host_reachable.h"
 #include "platform/platform.h"
+#include "platform/processes.h"
+#include "platform/security.h"
 #include "platform/text_case.h"
-#include "shell/windows_helpers.h"
 
 #include <algorithm>
 #include <optional>
@@ -48,18 +49,18 @@ TYPED_TEST(SystemContract, KillProcessByNameEndsOnlyTheFirstOfTwo) {
     auto& processes = this->p().processes;
     auto sleepers = this->startTwoSleepers();
     ASSERT_TRUE(sleepers);
-    EXPECT_TRUE(brelk::IsProcessRunning(processes, "Sleeper.EXE"));
+    EXPECT_TRUE(platform::IsProcessRunning(processes, "Sleeper.EXE"));
 
     auto listed = this->pidsNamed("sleeper.exe");
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_TRUE(brelk::KillProcessByName(processes, "SLEEPER.EXE"));
+    EXPECT_TRUE(platform::KillProcessByName(processes, "SLEEPER.EXE"));
     EXPECT_TRUE(waitFor([&] { return !this->running(listed[0]); }));
     EXPECT_TRUE(this->running(listed[1]));
 
     EXPECT_TRUE(processes.terminate(listed[1], 0));
     EXPECT_TRUE(waitFor([&] { return !this->running(listed[1]); }));
-    EXPECT_FALSE(brelk::IsProcessRunning(processes, "sleeper.exe"));
-    EXPECT_FALSE(brelk::KillProcessByName(processes, "sleeper.exe"));
+    EXPECT_FALSE(platform::IsProcessRunning(processes, "sleeper.exe"));
+    EXPECT_FALSE(platform::KillProcessByName(processes, "sleeper.exe"));
 }
 
 TYPED_TEST(SystemContract, TerminateIfNamedEndsThatIdOnlyUnderThatName) {
@@ -101,7 +102,7 @@ TYPED_TEST(SystemContract, UserIsAdministratorAndMayShutDown) {
     auto groups = this->p().security.tokenGroupSids();
     ASSERT_TRUE(groups);
     EXPECT_NE(std::find(groups->begin(), groups->end(), "S-1-5-32-544"), groups->end());
-    EXPECT_TRUE(brelk::IsUserAdmin(this->p().security));
+    EXPECT_TRUE(platform::IsUserAdmin(this->p().security));
     EXPECT_TRUE(this->p().security.enableShutdownPrivilege());
 }
 

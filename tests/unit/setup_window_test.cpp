@@ -1,7 +1,7 @@
 #include "platform/fake/fake_platform.h"
+#include "platform/file_search.h"
 #include "setup/m_shortcut.h"
 #include "setup/setup_window.h"
-#include "shell/windows_helpers.h"
 #include "support/test_forms.h"
 #include "ui/cool_form.h"
 #include "ui/input_controls.h"
@@ -70,7 +70,7 @@ struct SetupWindowTest : ::testing::Test {
     std::map<std::string, std::string> installation() {
         std::vector<std::string> paths;
         platform::KeepAlive none;
-        brelk::FindFiles(fake.files, kTarget, "*.*", paths, true, none);
+        platform::FindFiles(fake.files, kTarget, "*.*", paths, true, none);
         std::map<std::string, std::string> files;
         for (const auto& path : paths)
             files[path] = fake.files.readFile(path).value_or("") + " attributes " +

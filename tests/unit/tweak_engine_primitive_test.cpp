@@ -1,5 +1,5 @@
 // The registry primitives and the number conversion they use.
-#include "shell/int_text.h"
+#include "platform/int_text.h"
 #include "tweak_engine_fixture.h"
 #include "tweaks/registry_primitive.h"
 
@@ -22,15 +22,15 @@ struct Primitive : EngineFixture {
 };
 
 TEST(StrToInt, ConvertsSignedDecimalTextAndRejectsTheRest) {
-    EXPECT_EQ(brelk::strToInt("600"), 600);
-    EXPECT_EQ(brelk::strToInt("  -38"), -38);
-    EXPECT_EQ(brelk::strToInt("+7"), 7);
-    EXPECT_EQ(brelk::strToInt("-2147483648"), INT32_MIN);
-    EXPECT_EQ(brelk::strToInt("2147483647"), INT32_MAX);
+    EXPECT_EQ(platform::strToInt("600"), 600);
+    EXPECT_EQ(platform::strToInt("  -38"), -38);
+    EXPECT_EQ(platform::strToInt("+7"), 7);
+    EXPECT_EQ(platform::strToInt("-2147483648"), INT32_MIN);
+    EXPECT_EQ(platform::strToInt("2147483647"), INT32_MAX);
     for (const char* bad :
          {"", " ", "-", "abc", "12a", "1 ", "2147483648", "-2147483649", "99999999999999999999"}) {
         try {
-            brelk::strToInt(bad);
+            platform::strToInt(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";
         } catch (const ui::EConvertError& e) {
             EXPECT_EQ(std::string(e.what()),

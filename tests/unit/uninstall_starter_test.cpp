@@ -1,5 +1,5 @@
+#include "launcher/start_tuning_program.h"
 #include "platform/fake/fake_platform.h"
-#include "uninstall/start_tuning_program.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(UninstallStarter, TakesItsOwnArgumentsFromTheCommandLine) {
         {"", ""},
     };
     for (const auto& [line, arguments] : lines)
-        EXPECT_EQ(uninstall::argumentsOf(line), arguments) << line;
+        EXPECT_EQ(launcher::argumentsOf(line), arguments) << line;
 }
 
 // uninstall.exe starts brelk.exe beside it with its arguments; a start that fails is named.
@@ -39,7 +39,7 @@ TEST(UninstallStarter, StartsTheTuningProgramBesideItOrSaysWhyNot) {
         if (c.present) fake.files.addFile(folder + "brelk.exe", "exe");
         if (c.failing) fake.shell.failingStarts[folder + "brelk.exe"] = c.failing;
         std::vector<std::string> told;
-        const int rc = uninstall::startTuningProgram(
+        const int rc = launcher::startTuningProgram(
             fake.shell, folder, "/afterrestart", [&](const std::string& t) { told.push_back(t); });
         EXPECT_EQ(rc, c.exitCode) << c.failing;
         ASSERT_EQ(fake.shell.executions.size(), 1u);

@@ -1,6 +1,6 @@
 #include "platform/keep_alive.h"
-#include "shell/uninstall.h"
 #include "shell_fixture.h"
+#include "uninstall/uninstall.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The installer's copy job on a real folder tree under Wine, and the uninstall batch run by
 // Wine's command interpreter.
 #include "platform/file_identity.h"
+#include "platform/file_search.h"
 #include "platform/win32/win32_file_system.h"
 #include "setup/setup_window.h"
-#include "shell/uninstall.h"
-#include "shell/windows_helpers.h"
 #include "support/started_main_window.h"
 #include "support/test_forms.h"
 #include "tweak_engine_env.h"
 #include "ui/input_controls.h"
 #include "ui/standard_controls.h"
+#include "uninstall/uninstall.h"
 #include "win32_contract_env.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +127,7 @@ struct Win32Setup : ::testing::Test {
     std::map<std::string, std::string> installation() {
         std::vector<std::string> paths;
         platform::KeepAlive none;
-        brelk::FindFiles(*files, target, "*.*", paths, true, none);
+        platform::FindFiles(*files, target, "*.*", paths, true, none);
         std::map<std::string, std::string> found;
         for (const auto& path : paths)
             found[path] = files->readFile(path).value_or("<unreadable>") + " attributes " +

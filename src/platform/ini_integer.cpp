@@ -1,8 +1,8 @@
-#include "shell/ini_integer.h"
+#include "platform/ini_integer.h"
 
 #include <charconv>
 
-namespace brelk {
+namespace platform {
 
 std::optional<int> parseIniInteger(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -14,4 +14,4 @@ std::optional<int> parseIniInteger(std::string_view text) {
     return value;
 }
 
-} // namespace brelk
+} // namespace platform

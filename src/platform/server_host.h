@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace brelk {
+namespace platform {
 
 // The host of a server field or setting: the text without a leading "http://".
 std::string serverHost(const std::string& text);
 
-} // namespace brelk
+} // namespace platform

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace uninstall {
+namespace launcher {
 
 // What follows the program's name on a command line, without the blanks between: the name is
 // either quoted or ends at the first blank, as the system splits it.
@@ -22,4 +22,4 @@ int startTuningProgram(platform::Shell& shell, const std::string& programFolder,
                        const std::string& arguments,
                        const std::function<void(const std::string&)>& tell);
 
-} // namespace uninstall
+} // namespace launcher

@@ -1,6 +1,6 @@
-#include "uninstall/start_tuning_program.h"
+#include "launcher/start_tuning_program.h"
 
-namespace uninstall {
+namespace launcher {
 
 namespace {
 
@@ -48,4 +48,4 @@ int startTuningProgram(platform::Shell& shell, const std::string& programFolder,
     return 1;
 }
 
-} // namespace uninstall
+} // namespace launcher

@@ -1,10 +1,10 @@
-#include "shell/int_text.h"
+#include "platform/int_text.h"
 
 #include "ui/errors.h"
 
 #include <string>
 
-namespace brelk {
+namespace platform {
 
 std::optional<std::int32_t> parseIntText(std::string_view text) {
     std::size_t i = 0;
@@ -33,4 +33,4 @@ std::int32_t strToInt(std::string_view text) {
     throw ui::EConvertError(message);
 }
 
-} // namespace brelk
+} // namespace platform

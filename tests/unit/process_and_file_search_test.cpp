@@ -1,6 +1,8 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/manual_clock.h"
-#include "shell/windows_helpers.h"
+#include "platform/file_search.h"
+#include "platform/processes.h"
+#include "platform/security.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ TEST_F(KillProcessByNameTest, EndsTheFirstMatchWithExitCodeZero) {
     processes.add("explorer.exe");
     auto first = processes.add("dorvask.exe");
     auto second = processes.add("DORVASK.EXE");
-    EXPECT_TRUE(brelk::KillProcessByName(processes, "Dorvask.exe"));
+    EXPECT_TRUE(platform::KillProcessByName(processes, "Dorvask.exe"));
     EXPECT_EQ(processes.terminations, (std::vector<FakeProcesses::Termination>{{first, 0}}));
     EXPECT_TRUE(processes.isRunning(second));
 }
@@ -28,45 +30,45 @@ TEST_F(KillProcessByNameTest, GoesOnWhenEndingFails) {
     auto first = processes.add("dorvask.exe");
     auto second = processes.add("dorvask.exe");
     processes.protectedPids.insert(first);
-    EXPECT_TRUE(brelk::KillProcessByName(processes, "dorvask.exe"));
+    EXPECT_TRUE(platform::KillProcessByName(processes, "dorvask.exe"));
     EXPECT_EQ(processes.terminations, (std::vector<FakeProcesses::Termination>{{second, 0}}));
 }
 
 TEST_F(KillProcessByNameTest, FalseWhenNothingWasEnded) {
-    EXPECT_FALSE(brelk::KillProcessByName(processes, "dorvask.exe")); // empty snapshot
+    EXPECT_FALSE(platform::KillProcessByName(processes, "dorvask.exe")); // empty snapshot
     processes.protectedPids.insert(processes.add("dorvask.exe"));
     processes.add("dorvask.exe.bak");
-    EXPECT_FALSE(brelk::KillProcessByName(processes, "dorvask.exe"));
+    EXPECT_FALSE(platform::KillProcessByName(processes, "dorvask.exe"));
     processes.snapshotFails = true;
     processes.add("other.exe");
-    EXPECT_FALSE(brelk::KillProcessByName(processes, "other.exe"));
+    EXPECT_FALSE(platform::KillProcessByName(processes, "other.exe"));
     EXPECT_TRUE(processes.terminations.empty());
 }
 
 TEST_F(KillProcessByNameTest, ComparesTheBareFileNameInAnyCase) {
     processes.add("C:\\Programme\\Brelvanto\\modules\\dorvask.exe");
     processes.add("\xC4RGER.EXE"); // upper-case A umlaut
-    EXPECT_TRUE(brelk::KillProcessByName(processes, "DORVASK.EXE"));
-    EXPECT_TRUE(brelk::KillProcessByName(processes, "\xE4rger.exe"));
+    EXPECT_TRUE(platform::KillProcessByName(processes, "DORVASK.EXE"));
+    EXPECT_TRUE(platform::KillProcessByName(processes, "\xE4rger.exe"));
     EXPECT_EQ(processes.terminations.size(), 2u);
 }
 
 TEST_F(KillProcessByNameTest, IsProcessRunningComparesInAnyCase) {
-    EXPECT_FALSE(brelk::IsProcessRunning(processes, "grisolt.exe"));
+    EXPECT_FALSE(platform::IsProcessRunning(processes, "grisolt.exe"));
     processes.add("Grisolt.exe");
-    EXPECT_TRUE(brelk::IsProcessRunning(processes, "GRISOLT.exe"));
-    EXPECT_FALSE(brelk::IsProcessRunning(processes, "grisolt"));
+    EXPECT_TRUE(platform::IsProcessRunning(processes, "GRISOLT.exe"));
+    EXPECT_FALSE(platform::IsProcessRunning(processes, "grisolt"));
     processes.snapshotFails = true;
-    EXPECT_FALSE(brelk::IsProcessRunning(processes, "grisolt.exe"));
+    EXPECT_FALSE(platform::IsProcessRunning(processes, "grisolt.exe"));
 }
 
 TEST(IsUserAdminTest, NeedsTheAdministratorsGroup) {
     platform::FakeSecurity security;
-    EXPECT_TRUE(brelk::IsUserAdmin(security));
+    EXPECT_TRUE(platform::IsUserAdmin(security));
     security.setAdministrator(false);
-    EXPECT_FALSE(brelk::IsUserAdmin(security));
+    EXPECT_FALSE(platform::IsUserAdmin(security));
     security.groups.reset(); // token cannot be read
-    EXPECT_FALSE(brelk::IsUserAdmin(security));
+    EXPECT_FALSE(platform::IsUserAdmin(security));
 }
 
 TEST(IsUserAdminTest, UserInManyGroupsIsRecognised) {
@@ -76,7 +78,7 @@ TEST(IsUserAdminTest, UserInManyGroupsIsRecognised) {
         groups.push_back("S-1-5-21-1004-1005-1006-" + std::to_string(i));
     groups.push_back("S-1-5-32-544");
     security.groups = groups;
-    EXPECT_TRUE(brelk::IsUserAdmin(security));
+    EXPECT_TRUE(platform::IsUserAdmin(security));
 }
 
 class FindFilesTest : public ::testing::Test {
@@ -84,7 +86,7 @@ class FindFilesTest : public ::testing::Test {
     std::vector<std::string> find(const std::string& folder, const std::string& mask, bool recurse,
                                   platform::KeepAlive& keepAlive) {
         std::vector<std::string> list{"kept"};
-        brelk::FindFiles(fake.files, folder, mask, list, recurse, keepAlive);
+        platform::FindFiles(fake.files, folder, mask, list, recurse, keepAlive);
         list.erase(list.begin());
         return list;
     }
@@ -111,7 +113,7 @@ TEST_F(FindFilesTest, FindFileNamesListsTheBareNamesInTheSameOrder) {
     platform::KeepAlive none;
     for (bool recurse : {false, true}) {
         std::vector<std::string> names;
-        brelk::FindFileNames(fake.files, "C:\\T\\", "*.*", names, recurse, none);
+        platform::FindFileNames(fake.files, "C:\\T\\", "*.*", names, recurse, none);
         auto paths = find("C:\\T\\", "*.*", recurse);
         ASSERT_EQ(names.size(), paths.size());
         for (std::size_t i = 0; i < names.size(); ++i)
