@@ -3,8 +3,8 @@
 #include "customise/customise_window.h"
 #include "customise/drive_type.h"
 #include "customise/kestovar_key.h"
-#include "platform/int_text.h"
 #include "ui/input_controls.h"
+#include "ui/int_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,8 +34,7 @@ UserProfile selectedProfile(const CustomiseWindow& w) {
 // The physical memory in MB as the main window shows it in its Edit2.
 std::int32_t memoryMegabytes(Context& ctx) {
     for (const auto& form : ctx.app.forms()) {
-        if (form->className() == "TForm2")
-            return platform::strToInt(form->get<ui::Edit>("Edit2").text());
+        if (form->className() == "TForm2") return ui::strToInt(form->get<ui::Edit>("Edit2").text());
     }
     throw ui::EComponentError("Component 'Form2' not found");
 }

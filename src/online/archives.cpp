@@ -3,9 +3,9 @@
 #include "online/download_names.h"
 #include "online/server_base.h"
 #include "online/server_choice.h"
-#include "platform/ini_integer.h"
 #include "shell/main_window.h"
 #include "ui/input_controls.h"
+#include "ui/int_text.h"
 #include "ui/standard_controls.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ void setWaiting(MainWindow& w, const Archive& a) {
 }
 
 int listedCount(MainWindow& w, const Archive& a) {
-    const auto count = platform::parseIniInteger(w.ctx.platform.profiles.readString(
+    const auto count = ui::parseIniInteger(w.ctx.platform.profiles.readString(
         w.ctx.programFolder + a.listFile, "Options", a.countKey, "0"));
     return std::clamp(count.value_or(0), 0, kListEntryLimit);
 }

@@ -2,6 +2,7 @@
 
 #include "online/server_choice.h"
 #include "shell/main_window.h"
+#include "ui/hex_digits.h"
 #include "ui/input_controls.h"
 #include "ui/standard_controls.h"
 
@@ -33,7 +34,6 @@ std::vector<std::string> getlocalips(platform::Network& network) {
 }
 
 std::string percentEncode(const std::string& bytes) {
-    static const char* const hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : bytes) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -42,8 +42,7 @@ std::string percentEncode(const std::string& bytes) {
             out += static_cast<char>(c);
         } else {
             out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
+            ui::appendHexByte(out, c);
         }
     }
     return out;

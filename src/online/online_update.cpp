@@ -3,11 +3,11 @@
 #include "online/download_names.h"
 #include "online/download_status.h"
 #include "online/server_choice.h"
-#include "platform/ini_integer.h"
 #include "platform/text_case.h"
 #include "shell/main_window.h"
 #include "ui/dialogs.h"
 #include "ui/input_controls.h"
+#include "ui/int_text.h"
 #include "ui/standard_controls.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ bool isNewerVersion(const std::string& offered, const std::string& installed) {
 }
 
 std::optional<int> updateFileCount(const std::string& text) {
-    auto count = platform::parseIniInteger(text);
+    auto count = ui::parseIniInteger(text);
     if (!count || *count < 0 || *count > kListEntryLimit) return std::nullopt;
     return count;
 }

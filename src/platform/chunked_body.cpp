@@ -1,5 +1,7 @@
 #include "platform/chunked_body.h"
 
+#include "ui/hex_digits.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -8,13 +10,6 @@ namespace {
 // A size line (digits and extensions) and the trailer may each be this long at most.
 constexpr std::size_t kSizeLineLimit = 1024;
 constexpr std::size_t kTrailerLimit = 16 * 1024;
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool isLineText(unsigned char c) {
     return c == '\t' || (c >= 0x20 && c != 0x7F);
@@ -36,11 +31,11 @@ bool ChunkedDecoder::step(char c) {
     case Step::sizeBlank:
     case Step::extension:
         if (++lineBytes_ > kSizeLineLimit) return fail(AnswerFault::badChunk);
-        if (step_ == Step::size && hexValue(c) >= 0) {
+        if (step_ == Step::size && ui::hexDigitValue(c) >= 0) {
             // Checked before it grows: a size beyond the limit fails, whatever its digits.
             const std::uint64_t room = limit_ - decoded_;
             if (chunkLeft_ > (room >> 4)) return fail(AnswerFault::tooLarge);
-            chunkLeft_ = chunkLeft_ * 16 + static_cast<std::uint64_t>(hexValue(c));
+            chunkLeft_ = chunkLeft_ * 16 + static_cast<std::uint64_t>(ui::hexDigitValue(c));
             if (chunkLeft_ > room) return fail(AnswerFault::tooLarge);
             sizeDigits_ = true;
             return true;

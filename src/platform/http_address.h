@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The agent the program names in its requests, over its own sockets and through the system's
+// HTTP functions alike.
+constexpr const char* kHttpAgent = "Mozilla/4.0 (compatible)";
+
 // The parts of a "http://host[:port][/path][?query]" or "https://..." address.
 struct HttpAddress {
     std::string host;

@@ -1,18 +1,12 @@
 #include "platform/http_answer.h"
 
 #include "platform/text_case.h"
+#include "platform/trimmed.h"
 
 #include <optional>
 
 namespace platform {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 std::optional<std::uint64_t> decimal(std::string_view text) {
     if (text.empty() || text.size() > 18) return std::nullopt;

@@ -38,10 +38,15 @@ class DownloadStatus {
     virtual bool cancelled() { return false; }
 };
 
+// The longest wait for a connection to be made, for a download and for the reachability test
+// of a server alike: a dead server must not keep the window waiting for the system's
+// twenty-odd seconds.
+constexpr std::chrono::milliseconds kConnectLimit{4000};
+
 // The limits of a download's blocking steps.
 struct TransferLimits {
     // The longest wait for a connection to be made.
-    std::chrono::milliseconds connect{4000};
+    std::chrono::milliseconds connect{kConnectLimit};
     // The longest wait for the server's next piece of data (its answer, or the body's next part).
     std::chrono::milliseconds quiet{10000};
     // The longest time a whole transfer may take.

@@ -1,5 +1,6 @@
 #include "setup/settings_merge.h"
 
+#include "platform/ini_text.h"
 #include "platform/text_case.h"
 
 #include <algorithm>
@@ -37,12 +38,6 @@ bool isStateKey(const std::string& file, const std::string& section, const std::
     });
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 bool isKeptSettingsFile(const std::string& name) {
@@ -50,42 +45,11 @@ bool isKeptSettingsFile(const std::string& name) {
                        [&](const char* f) { return platform::equalsIgnoreCase(name, f); });
 }
 
-std::vector<std::pair<std::string, std::string>> iniKeys(const std::string& text) {
-    std::vector<std::pair<std::string, std::string>> keys;
-    std::string section;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = trimmed(line);
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '[') {
-            const auto close = line.find(']');
-            section =
-                close == std::string::npos ? std::string() : trimmed(line.substr(1, close - 1));
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (section.empty() || equals == std::string::npos) continue;
-        std::pair<std::string, std::string> key{section, trimmed(line.substr(0, equals))};
-        if (key.second.empty()) continue;
-        const bool seen = std::any_of(keys.begin(), keys.end(), [&](const auto& k) {
-            return platform::equalsIgnoreCase(k.first, key.first) &&
-                   platform::equalsIgnoreCase(k.second, key.second);
-        });
-        if (!seen) keys.push_back(std::move(key));
-    }
-    return keys;
-}
-
 bool addMissingSettings(platform::Platform& p, const std::string& name, const std::string& shipped,
                         const std::string& installed) {
     const auto text = p.files.readFile(shipped);
     if (!text) return false;
-    for (const auto& [section, key] : iniKeys(*text)) {
+    for (const auto& [section, key] : platform::ini::sectionKeys(*text)) {
         if (isStateKey(name, section, key)) continue;
         if (p.profiles.readString(installed, section, key, kMissing) != kMissing) continue;
         const std::string value = p.profiles.readString(shipped, section, key, "");

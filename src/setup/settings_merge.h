@@ -6,17 +6,12 @@
 #include "platform/platform.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace setup {
 
 // True for the name (any case) of a settings file in "modules" that a reinstall keeps:
 // brelk.ini, startbutton.ini and oservices.ini.
 bool isKeptSettingsFile(const std::string& name);
-
-// The sections and keys of an INI text, in their order (a key repeated in its section once).
-std::vector<std::pair<std::string, std::string>> iniKeys(const std::string& text);
 
 // Writes into installed every key of shipped that installed lacks, with the shipped value;
 // keys installed already has keep their values. Keys that describe the installation's state

@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-#include "platform/ini_integer.h"
 #include "platform/security.h"
+#include "shell/backup_count.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "shell/show_mem_size.h"
@@ -30,7 +30,6 @@ constexpr const char* kIncompatibleWindows =
 constexpr const char* kWindowsNtVersionKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 constexpr const char* kWindowsVersionKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 constexpr std::size_t kProgramFilesDirMax = 100;
-constexpr int kMaxBackupSlots = 20;
 
 // A string value as the program reads it: a missing value is empty; a value of another type
 // is skipped and the field keeps its text.
@@ -56,9 +55,7 @@ void FormCreate(MainWindow& w) {
     if (!files.fileExists(ini)) return;
     // A settings file copied from a CD is read-only; the program writes to it later.
     files.setAttributes(ini, 0);
-    const auto number =
-        platform::parseIniInteger(w.ctx.platform.profiles.readString(ini, "Backup", "number", ""));
-    if (number && *number >= 0 && *number <= kMaxBackupSlots) w.state.backupcount = *number;
+    w.state.backupcount = storedBackupNumber(w.ctx.platform.profiles, ini);
 }
 
 // Version, first-start flag and the terms page or the menu.

@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "sysinfo/module_list.h"
+#include "ui/hex_digits.h"
 #include "ui/input_controls.h"
 #include "ui/list_view.h"
 #include "ui/standard_controls.h"
@@ -211,10 +212,7 @@ std::optional<std::uint32_t> processIdFromText(const std::string& text) {
     if (text.empty() || text.size() > 8) return std::nullopt;
     std::uint32_t pid = 0;
     for (char c : text) {
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                 : -1;
+        const int digit = ui::hexDigitValue(c);
         if (digit < 0) return std::nullopt;
         pid = pid * 16 + static_cast<std::uint32_t>(digit);
     }

@@ -1,6 +1,5 @@
 #include "tweaks/backup_slots.h"
 
-#include "platform/ini_integer.h"
 #include "shell/main_window.h"
 #include "tweaks/scan.h"
 #include "tweaks/slot_text.h"
@@ -40,11 +39,7 @@ int storedSlotCount(platform::Profiles& profiles, const std::string& ini) {
     int highest = 0;
     for (int slot = kMaxBackupSlots; slot > 0 && highest == 0; --slot)
         if (slotExists(profiles, ini, std::to_string(slot))) highest = slot;
-    const std::string text = profiles.readString(ini, "Backup", "number", kAbsent);
-    if (auto number = platform::parseIniInteger(text);
-        number && *number >= 0 && *number <= kMaxBackupSlots)
-        return std::max(*number, highest);
-    return highest;
+    return std::max(storedBackupNumber(profiles, ini), highest);
 }
 
 std::vector<int> storedSlots(platform::Profiles& profiles, const std::string& ini, int count) {

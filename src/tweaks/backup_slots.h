@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/profiles.h"
+#include "shell/backup_count.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@ namespace brelk {
 
 class MainWindow;
 
-constexpr int kMaxBackupSlots = 20;
 constexpr int kSlotEntries = 60;
 constexpr const char* kNoBackupsMessage =
     "Es sind keine Backups vorhanden. Bitte führen Sie zunächst das Brelvanto Kit aus.";

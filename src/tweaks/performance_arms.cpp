@@ -1,5 +1,4 @@
 // The arms of the performance rows.
-#include "platform/int_text.h"
 #include "shell/main_window.h"
 #include "shell/page_file_setting.h"
 #include "tweaks/scan.h"
@@ -7,6 +6,7 @@
 #include "tweaks/tuning_run.h"
 #include "tweaks/tweak_keys.h"
 #include "ui/input_controls.h"
+#include "ui/int_text.h"
 
 namespace brelk {
 
@@ -54,7 +54,7 @@ constexpr MemoryBand kMemoryBands[] = {
 
 // The memory size shown in Edit2 decides the IoPageLockLimit.
 std::optional<std::string> ioPageLockLimit(TuningRun& run, std::string_view) {
-    std::int32_t megabytes = platform::strToInt(run.editText("Edit2"));
+    std::int32_t megabytes = ui::strToInt(run.editText("Edit2"));
     for (const auto& band : kMemoryBands)
         if (megabytes >= band.fromMegabytes) return band.limit;
     return std::nullopt;

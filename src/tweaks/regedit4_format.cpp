@@ -1,24 +1,20 @@
 #include "tweaks/regedit4_format.h"
 
+#include "ui/hex_digits.h"
+
 namespace brelk {
 
 namespace {
 
 namespace regtype = platform::regtype;
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr std::string_view kLineEnd = "\r\n";
 // The first line of a hex value holds bytes 0..25, each further line 25 bytes.
 constexpr std::size_t kBytesPerLine = 25;
 
-void appendByte(std::string& out, std::uint8_t b) {
-    out += kHexDigits[b >> 4];
-    out += kHexDigits[b & 15];
-}
-
 void appendHexBytes(std::string& out, std::span<const std::uint8_t> data) {
     for (std::size_t i = 0; i < data.size(); ++i) {
-        appendByte(out, data[i]);
+        ui::appendHexByte(out, data[i]);
         if (i + 1 == data.size()) break;
         out += ',';
         if (i % kBytesPerLine == 0 && i > 0) {
@@ -38,7 +34,7 @@ void appendHexPrefix(std::string& out, std::uint32_t type) {
     char digits[8];
     int n = 0;
     do {
-        digits[n++] = "0123456789abcdef"[type & 15];
+        digits[n++] = ui::kLowerHexDigits[type & 15];
         type >>= 4;
     } while (type != 0);
     while (n > 0)
@@ -70,7 +66,7 @@ void appendDataPart(std::string& out, std::uint32_t type, std::span<const std::u
     if (type == regtype::dword && data.size() == 4) {
         out += "dword:";
         for (int i = 3; i >= 0; --i)
-            appendByte(out, data[static_cast<std::size_t>(i)]);
+            ui::appendHexByte(out, data[static_cast<std::size_t>(i)]);
         return;
     }
     appendHexPrefix(out, type);

@@ -1,8 +1,8 @@
 #include "tweaks/registry_primitive.h"
 
-#include "platform/int_text.h"
 #include "shell/main_window.h"
 #include "ui/input_controls.h"
+#include "ui/int_text.h"
 
 namespace brelk {
 
@@ -35,7 +35,7 @@ void RegistryPrimitive::applyregop(const std::string& key, const std::string& va
     auto opened = registry_.createKey(rootKey, key);
     if (!opened) return;
     if (kind == "int") {
-        opened->writeInteger(valueName, platform::strToInt(data));
+        opened->writeInteger(valueName, ui::strToInt(data));
     } else if (kind == "str") {
         opened->writeString(valueName, data);
     } else if (kind == "del") {

@@ -1,12 +1,12 @@
 // The mapping step of the scan: each step decides from a scan table entry or from a probe of
 // the machine whether its row shows deactivate or activate, and checks that button.
-#include "platform/int_text.h"
 #include "platform/processes.h"
 #include "shell/main_window.h"
 #include "tweaks/scan.h"
 #include "tweaks/system_actions.h"
 #include "tweaks/vendor_start_page.h"
 #include "ui/input_controls.h"
+#include "ui/int_text.h"
 #include "ui/standard_controls.h"
 
 #include <variant>
@@ -90,7 +90,7 @@ bool fileExists(MainWindow& w, const std::string& path) {
 // the slider does, so its label follows.
 void menuDelay(MainWindow& w) {
     const std::string& text = entry(w, 2);
-    const std::int32_t delay = text.empty() ? kDefaultMenuDelay : platform::strToInt(text);
+    const std::int32_t delay = text.empty() ? kDefaultMenuDelay : ui::strToInt(text);
     check(w, delay == kDefaultMenuDelay ? 8 : 10);
     auto& bar = w.c<ui::TrackBar>("TrackBar1");
     const int before = bar.position();

@@ -1,6 +1,6 @@
 #include "tweaks/system_actions.h"
 
-#include "platform/int_text.h"
+#include "ui/int_text.h"
 
 namespace brelk {
 
@@ -61,7 +61,7 @@ void officeversion(platform::Platform& p, std::string& text) {
     }
     std::string result = "kein Office";
     if (auto dot = curVer.rfind('.'); dot != std::string::npos) {
-        std::int32_t major = platform::strToInt(curVer.substr(dot + 1));
+        std::int32_t major = ui::strToInt(curVer.substr(dot + 1));
         bool known = major == 6 || major == 8 || major == 9 || major == 10 || major == 11;
         result = known ? std::to_string(major) : std::string("unbekanntes Office");
     }
@@ -80,7 +80,7 @@ bool refreshiconcache(platform::Platform& p) {
         size = key->readStringOrRaise(kShellIconSize);
     }
     if (size.empty()) return false;
-    std::int64_t smaller = std::int64_t{platform::strToInt(size)} - 1;
+    std::int64_t smaller = std::int64_t{ui::strToInt(size)} - 1;
     if (!writeShellIconSize(p, std::to_string(smaller))) return false;
     return writeShellIconSize(p, size);
 }

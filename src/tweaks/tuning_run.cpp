@@ -1,10 +1,10 @@
 #include "tweaks/tuning_run.h"
 
-#include "platform/int_text.h"
 #include "platform/path_text.h"
 #include "shell/main_window.h"
 #include "tweaks/walk_order.h"
 #include "ui/input_controls.h"
+#include "ui/int_text.h"
 #include "ui/standard_controls.h"
 
 namespace brelk {
@@ -110,7 +110,7 @@ void TuningRun::apply(const RegStep& step) {
         data = restoreEntry(step.restore.entry);
         // One entry that is no number (a value missing at the save, a slot edited by hand) must
         // not end the restore half way: that value is left as it is, the other rows go on.
-        if (std::string_view(step.kind) == "int" && !platform::parseIntText(*data)) {
+        if (std::string_view(step.kind) == "int" && !ui::parseIntText(*data)) {
             log(std::string(step.name) + ": '" + *data +
                 "' ist keine Zahl, der Wert bleibt unverändert");
             return;

@@ -1,6 +1,7 @@
 // Reader of the text layout format (see layout_text.h).
 #include "ui/cp1252.h"
 #include "ui/errors.h"
+#include "ui/hex_digits.h"
 #include "ui/layout_text.h"
 
 #include <cctype>
@@ -226,13 +227,6 @@ class Reader {
         }
     }
 
-    static int hexDigit(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    }
-
     LayoutValue binary() {
         LayoutValue v;
         v.kind = LayoutValue::Kind::Binary;
@@ -243,7 +237,7 @@ class Reader {
             if (atEnd()) fail("unterminated binary data");
             const char c = s_[pos_++];
             if (c == '}') break;
-            const int d = hexDigit(c);
+            const int d = hexDigitValue(c);
             if (d < 0) fail("bad character in binary data");
             if (high < 0) {
                 high = d;

@@ -1,5 +1,6 @@
 // Writer of the canonical layout text (see layout_text.h).
 #include "ui/cp1252.h"
+#include "ui/hex_digits.h"
 #include "ui/layout_text.h"
 
 namespace ui {
@@ -55,12 +56,10 @@ void value(std::string& out, const LayoutValue& v, size_t indent) {
         out.push_back(']');
         break;
     case LayoutValue::Kind::Binary: {
-        static const char* kHex = "0123456789ABCDEF";
         out.push_back('{');
         for (size_t i = 0; i < v.bytes.size(); ++i) {
             if (i % (kHexPerLine / 2) == 0) out += "\n" + inner;
-            out.push_back(kHex[v.bytes[i] >> 4]);
-            out.push_back(kHex[v.bytes[i] & 15]);
+            appendHexByte(out, v.bytes[i]);
         }
         out.push_back('}');
         break;

@@ -1,6 +1,7 @@
 #include "ui/string_grid.h"
 
 #include "ui/errors.h"
+#include "ui/int_text.h"
 #include "ui/load_context.h"
 #include "ui/property_values.h"
 
@@ -28,9 +29,9 @@ std::vector<int> propSizes(const LayoutProperty& p) {
     std::vector<int> sizes;
     for (const auto& item : p.value.items) {
         try {
-            sizes.push_back(std::stoi(item));
-        } catch (const std::exception&) {
-            throw ELayoutError(p.line, "'" + item + "' is not a valid integer value");
+            sizes.push_back(listItemToInt(item));
+        } catch (const EConvertError& e) {
+            throw ELayoutError(p.line, e.what());
         }
     }
     return sizes;

@@ -6,6 +6,7 @@
 #include "platform/path_text.h"
 #include "platform/processes.h"
 #include "platform/text_case.h"
+#include "shell/backup_count.h"
 #include "shell/main_window.h"
 #include "ui/dialogs.h"
 #include "ui/input_controls.h"
@@ -18,7 +19,6 @@ namespace brelk {
 
 namespace {
 
-constexpr int kMaxBackupSlots = 20;
 constexpr const char* kWarning = "Die aufgeführten Dateien werden nun entfernt.";
 constexpr const char* kEnding = "Uninstall wird nun beendet um den Vorgang abzuschließen...";
 constexpr const char* kNotStarted =

@@ -1,5 +1,4 @@
-// The registry primitives and the number conversion they use.
-#include "platform/int_text.h"
+// The registry primitives.
 #include "tweak_engine_fixture.h"
 #include "tweaks/registry_primitive.h"
 
@@ -20,24 +19,6 @@ struct Primitive : EngineFixture {
     }
     std::string& entry(int i) { return w().state.scantable[static_cast<std::size_t>(i)]; }
 };
-
-TEST(StrToInt, ConvertsSignedDecimalTextAndRejectsTheRest) {
-    EXPECT_EQ(platform::strToInt("600"), 600);
-    EXPECT_EQ(platform::strToInt("  -38"), -38);
-    EXPECT_EQ(platform::strToInt("+7"), 7);
-    EXPECT_EQ(platform::strToInt("-2147483648"), INT32_MIN);
-    EXPECT_EQ(platform::strToInt("2147483647"), INT32_MAX);
-    for (const char* bad :
-         {"", " ", "-", "abc", "12a", "1 ", "2147483648", "-2147483649", "99999999999999999999"}) {
-        try {
-            platform::strToInt(bad);
-            ADD_FAILURE() << "accepted '" << bad << "'";
-        } catch (const ui::EConvertError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'" + std::string(bad) + "' is not a valid integer value");
-        }
-    }
-}
 
 TEST_F(Primitive, WritesEachKindAndLogsNameAndData) {
     apply("\\Software\\Test", "Number", "-5", "cu", "int");

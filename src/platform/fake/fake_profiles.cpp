@@ -1,6 +1,7 @@
 #include "platform/fake/fake_profiles.h"
 
-#include "platform/fake/ini_text.h"
+#include "platform/fake/ini_edit.h"
+#include "platform/ini_text.h"
 
 namespace platform {
 

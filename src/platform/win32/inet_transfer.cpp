@@ -67,8 +67,7 @@ struct OpenRequest {
 // asked to close the connection afterwards: a connection kept for reuse is watched by a thread
 // of the system's.
 bool openAddress(const HttpAddress& address, const TransferLimits& limits, OpenRequest& open) {
-    open.session.h = InternetOpenA("Mozilla/4.0 (compatible)", INTERNET_OPEN_TYPE_PRECONFIG,
-                                   nullptr, nullptr, 0);
+    open.session.h = InternetOpenA(kHttpAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     if (!open.session.h) return false;
     setLimits(open.session.h, limits);
     open.connection.h = InternetConnectA(open.session.h, address.host.c_str(), address.port,

@@ -9,14 +9,12 @@
 namespace platform {
 namespace {
 
-const char kAgent[] = "Mozilla/4.0 (compatible)";
-
 // A connection over which the GET of an address has been sent.
 class Exchange {
   public:
     Exchange(const HttpAddress& address, DownloadStatus* status, const TransferLimits& limits)
         : status_(status), limits_(limits), end_(SteadyClock::now() + limits.overall) {
-        const auto request = httpGetRequest(address, kAgent);
+        const auto request = httpGetRequest(address, kHttpAgent);
         if (!request || !session_.started() || !socket_.valid()) return;
         const auto target = socketTarget(address.host, address.port);
         if (!target) return;

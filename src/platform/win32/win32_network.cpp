@@ -11,9 +11,6 @@ namespace platform {
 
 namespace {
 
-// A dead server must not keep the window waiting for the system's twenty-odd seconds.
-constexpr std::chrono::seconds kConnectLimit{4};
-
 // Connect, send and each wait for the answer of a request give up after this; the request as
 // a whole too.
 const TransferLimits kRequestLimits{std::chrono::milliseconds(5000),

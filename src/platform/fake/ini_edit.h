@@ -1,16 +1,11 @@
-// The INI text rules of the system's profile functions, for the in-memory profiles.
+// The writing rules of the system's profile functions, for the in-memory profiles; they read
+// the text with platform/ini_text.h.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform::ini {
-
-// The value of a key in the first section of that name; nothing when the section or the key is
-// missing or the key's line has no "=". The value is trimmed of blanks.
-std::optional<std::string> findValue(std::string_view text, std::string_view section,
-                                     std::string_view key);
 
 // The text with the key set: its line replaced, a new line at the end of the section, or a new
 // section at the end of the text. Lines are ended by CR LF.
