@@ -1,6 +1,6 @@
 #include "app/main_window_parts.h"
 
-#include "app/hover_reset.h"
+#include "app/rollover_handler.h"
 #include "customise/skin_list.h"
 #include "online/online_handlers.h"
 #include "online/server_base.h"
@@ -19,23 +19,23 @@
 namespace brelk {
 namespace {
 
-// What the shell and the subsystems reach of each other through the shell's slots.
-void fillShellHooks(MainWindow& w) {
-    w.hooks.showBackups = [](MainWindow& m) { showbackup(m); };
-    w.hooks.saveSettings = [](MainWindow& m) { savesettings(m); };
-    w.hooks.serverAnswers = [](MainWindow& m, const std::string& server) {
-        return serverReachable(m, platform::serverHost(server));
-    };
-    w.hooks.serverBase = [](MainWindow& m) { return chooseServerBase(m); };
-    w.hooks.refreshSkinList = [](Context& ctx) { labeltest2(ctx); };
-    w.hooks.startGauges = [](MainWindow& m) { sysinfo::startGauges(m); };
-}
+// What the shell and the subsystems reach of each other through the shell's hooks.
+class ProgramShellHooks final : public ShellHooks {
+  public:
+    void showBackups(MainWindow& w) override { showbackup(w); }
+    void saveSettings(MainWindow& w) override { savesettings(w); }
+    bool serverAnswers(MainWindow& w, const std::string& server) override {
+        return serverReachable(w, platform::serverHost(server));
+    }
+    std::string serverBase(MainWindow& w) override { return chooseServerBase(w); }
+    void refreshSkinList(Context& ctx) override { labeltest2(ctx); }
+    void startGauges(MainWindow& w) override { sysinfo::startGauges(w); }
+};
 
 // Every subsystem adds one line here.
 const MainWindowPart kParts[] = {
-    {fillShellHooks, nullptr},
     {bindShellHandlers, "form2.dfm"},
-    {bindHoverReset, nullptr},
+    {bindRolloverHandler, nullptr},
     {tweaks::bindTweakRowHandlers, "form2_tuning.dfm"},
     {tweaks::bindProgressHandlers, "form2_endpage.dfm"},
     {bindTweakEngineHandlers, nullptr},
@@ -48,6 +48,11 @@ const MainWindowPart kParts[] = {
 };
 
 } // namespace
+
+ShellHooks& programShellHooks() {
+    static ProgramShellHooks hooks;
+    return hooks;
+}
 
 std::span<const MainWindowPart> mainWindowParts() {
     return kParts;

@@ -10,7 +10,8 @@ ProgramWindows createProgramWindows(Context& ctx) {
     ctx.app.setTitle("Brelvanto Kit 2005");
     // The splash is created first and so is the application's main window for the whole run.
     auto& splash = ctx.app.createForm(std::make_unique<SplashWindow>(ctx));
-    auto& main = ctx.app.createForm(std::make_unique<MainWindow>(ctx, mainWindowParts()));
+    auto& main = ctx.app.createForm(
+        std::make_unique<MainWindow>(ctx, programShellHooks(), mainWindowParts()));
     auto& dialog = ctx.app.createForm(std::make_unique<CustomiseWindow>(ctx));
     ctx.form7 = &dialog;
     splash.next = &main;

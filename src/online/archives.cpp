@@ -1,8 +1,9 @@
 #include "online/archives.h"
 
+#include "online/download_folders.h"
 #include "online/download_names.h"
+#include "online/online_action.h"
 #include "online/server_base.h"
-#include "online/server_choice.h"
 #include "shell/main_window.h"
 #include "ui/input_controls.h"
 #include "ui/int_text.h"

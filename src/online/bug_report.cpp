@@ -1,6 +1,7 @@
 #include "online/bug_report.h"
 
-#include "online/server_choice.h"
+#include "online/online_action.h"
+#include "online/server_base.h"
 #include "shell/main_window.h"
 #include "ui/hex_digits.h"
 #include "ui/input_controls.h"

@@ -13,7 +13,7 @@ bool isSeparator(char c) {
 
 // Windows opens a device for these names, whatever their extension and case.
 bool namesDevice(const std::string& step) {
-    std::string base = platform::upperCase(step.substr(0, step.find('.')));
+    std::string base = platform::ansiUpperCase(step.substr(0, step.find('.')));
     base.erase(base.find_last_not_of(' ') + 1);
     for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"}) {
         if (base == device) return true;

@@ -1,8 +1,10 @@
 #include "online/online_update.h"
 
+#include "online/download_folders.h"
 #include "online/download_names.h"
 #include "online/download_status.h"
-#include "online/server_choice.h"
+#include "online/online_action.h"
+#include "online/server_base.h"
 #include "platform/text_case.h"
 #include "shell/main_window.h"
 #include "ui/dialogs.h"
@@ -91,7 +93,7 @@ std::optional<std::string> emptyUpdateFolder(platform::FileSystem& files, const 
             if (auto stays = emptyUpdateFolder(files, path + "\\", updater)) return stays;
             continue;
         }
-        if (platform::lowerCase(path) == platform::lowerCase(updater)) continue;
+        if (platform::ansiLowerCase(path) == platform::ansiLowerCase(updater)) continue;
         files.setAttributes(path, 0);
         if (!files.deleteFile(path)) return path;
     }

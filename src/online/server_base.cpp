@@ -16,4 +16,8 @@ std::string chooseServerBase(MainWindow& w) {
     return w.c<ui::Edit>("Edit9").text();
 }
 
+std::string limitedServerBase(MainWindow& w) {
+    return chooseServerBase(w).substr(0, kServerBaseLimit);
+}
+
 } // namespace brelk

@@ -23,7 +23,7 @@ std::optional<HttpAddress> parseHttpAddress(const std::string& url) {
     if (url.size() > kAddressLimit) return std::nullopt;
     HttpAddress address;
     std::size_t hostStart = 0;
-    const std::string scheme = lowerCase(url.substr(0, 8));
+    const std::string scheme = ansiLowerCase(url.substr(0, 8));
     if (scheme.compare(0, 7, "http://") == 0) {
         hostStart = 7;
     } else if (scheme == "https://") {

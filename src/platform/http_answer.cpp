@@ -71,7 +71,7 @@ bool parseAnswerHead(std::string_view head, HttpAnswerHead& out) {
         const std::size_t colon = line.find(':');
         // A field folded over lines, or a name with blanks, is not read as some other field.
         if (colon == std::string_view::npos || !isToken(line.substr(0, colon))) return false;
-        const std::string name = lowerCase(line.substr(0, colon));
+        const std::string name = ansiLowerCase(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
         if (name == "content-length") {
             const auto number = decimal(value);

@@ -73,8 +73,8 @@ std::vector<std::string> ancestorFolders(std::string_view path) {
 
 bool isInsideFolder(std::string_view path, std::string_view folder) {
     if (!isFolderBelowRoot(path) || pathRoot(folder).empty()) return false;
-    std::string inner = lowerCase(path);
-    std::string outer = lowerCase(withoutTrailingBackslash(std::string(folder)));
+    std::string inner = ansiLowerCase(path);
+    std::string outer = ansiLowerCase(withoutTrailingBackslash(std::string(folder)));
     if (outer.back() != '\\') outer += '\\';
     return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0;
 }

@@ -37,13 +37,13 @@ char toUpperAnsi(char c) {
     return c;
 }
 
-std::string lowerCase(std::string_view text) {
+std::string ansiLowerCase(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), toLowerAnsi);
     return out;
 }
 
-std::string upperCase(std::string_view text) {
+std::string ansiUpperCase(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), toUpperAnsi);
     return out;

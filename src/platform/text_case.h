@@ -9,8 +9,9 @@ namespace platform {
 
 char toLowerAnsi(char c);
 char toUpperAnsi(char c);
-std::string lowerCase(std::string_view text);
-std::string upperCase(std::string_view text);
+// The text in Windows-1252 lower case (letters with accents too), as Windows folds names.
+std::string ansiLowerCase(std::string_view text);
+std::string ansiUpperCase(std::string_view text);
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 

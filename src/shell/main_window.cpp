@@ -17,9 +17,10 @@ const ui::ClassRegistry& brelkClasses() {
     return classes;
 }
 
-MainWindow::MainWindow(Context& context, std::span<const MainWindowPart> parts,
+MainWindow::MainWindow(Context& context, ShellHooks& shellHooks,
+                       std::span<const MainWindowPart> parts,
                        const std::function<void(MainWindow&)>& bindMore)
-    : ui::Form(context.app, "TForm2"), ctx(context) {
+    : ui::Form(context.app, "TForm2"), ctx(context), hooks(shellHooks) {
     for (const auto& part : parts)
         part.bind(*this);
     if (bindMore) bindMore(*this);
@@ -37,7 +38,7 @@ void MainWindow::setVisible(bool v) {
     // Only now, with the start-up done and the window on screen: the start-up's messages run
     // modal loops in which a ticking timer would put a gauge's report over the splash, with no
     // main window to own it.
-    if (v && visible() && hooks.startGauges) hooks.startGauges(*this);
+    if (v && visible()) hooks.startGauges(*this);
 }
 
 } // namespace brelk

@@ -16,15 +16,16 @@ struct MainWindowPart;
 
 class MainWindow : public ui::Form {
   public:
-    // parts: the subsystems' handlers and layouts, listed by the program's composition above
-    // the shell. bindMore runs after the parts have bound their handlers and before the layouts
-    // load: tests bind stand-ins there for handlers of subsystems they leave out.
-    MainWindow(Context& ctx, std::span<const MainWindowPart> parts,
+    // hooks: what the shell asks of the parts above it, implemented by the program's
+    // composition; it outlives the window. parts: the subsystems' handlers and layouts, listed
+    // by the composition. bindMore runs after the parts have bound their handlers and before the
+    // layouts load: tests bind stand-ins there for handlers of subsystems they leave out.
+    MainWindow(Context& ctx, ShellHooks& hooks, std::span<const MainWindowPart> parts,
                const std::function<void(MainWindow&)>& bindMore = {});
 
     Context& ctx;
     BrelkState state;
-    ShellHooks hooks;
+    ShellHooks& hooks;
 
     template <class T> T& c(const std::string& name) const { return get<T>(name); }
 

@@ -1,32 +1,33 @@
 // What the shell's pages and start-up, and the subsystems among themselves, ask of the parts
-// that sit above the shell. The program's composition fills these slots when the main window
-// binds its handlers; a slot left empty raises std::bad_function_call, which the application
-// shows like any other error of a handler.
+// that sit above the shell. The program's composition implements it and hands it to the main
+// window when the window is made, so that an operation it leaves out fails to compile.
 #pragma once
 
 #include "shell/brelk_context.h"
 
-#include <functional>
 #include <string>
 
 namespace brelk {
 
 class MainWindow;
 
-struct ShellHooks {
+class ShellHooks {
+  public:
+    virtual ~ShellHooks() = default;
+
     // The backups page with its list of saved slots (start-up, menu).
-    std::function<void(MainWindow&)> showBackups;
+    virtual void showBackups(MainWindow& w) = 0;
     // Keeps the current settings as the next backup slot.
-    std::function<void(MainWindow&)> saveSettings;
+    virtual void saveSettings(MainWindow& w) = 0;
     // True when the host of a server field or setting answers.
-    std::function<bool(MainWindow&, const std::string& server)> serverAnswers;
+    virtual bool serverAnswers(MainWindow& w, const std::string& server) = 0;
     // The server base of a request: the primary server when it answers, else the fallback.
-    std::function<std::string(MainWindow&)> serverBase;
+    virtual std::string serverBase(MainWindow& w) = 0;
     // Re-reads the customisation dialog's list of toolbar skins.
-    std::function<void(Context&)> refreshSkinList;
+    virtual void refreshSkinList(Context& ctx) = 0;
     // Lets the memory and processor-load gauges tick; the main window calls it once it is on
     // screen, after its start-up.
-    std::function<void(MainWindow&)> startGauges;
+    virtual void startGauges(MainWindow& w) = 0;
 };
 
 } // namespace brelk

@@ -24,7 +24,7 @@ constexpr PageLinks kAfterRestartPage{"Image314", "Image315"};
 
 const PageLinks& linksOf(const ui::Event& e) {
     for (auto* c = dynamic_cast<ui::Control*>(e.sender); c; c = c->parent())
-        if (ui::lowerCase(c->name()) == "afterrestart") return kAfterRestartPage;
+        if (ui::asciiLowerCase(c->name()) == "afterrestart") return kAfterRestartPage;
     return kBackupsPage;
 }
 

@@ -40,11 +40,11 @@ const ClassRegistry& ClassRegistry::standard() {
 }
 
 void ClassRegistry::add(const std::string& className, Factory f) {
-    factories_[lowerCase(className)] = std::move(f);
+    factories_[asciiLowerCase(className)] = std::move(f);
 }
 
 std::unique_ptr<Component> ClassRegistry::create(const std::string& className) const {
-    auto it = factories_.find(lowerCase(className));
+    auto it = factories_.find(asciiLowerCase(className));
     return it == factories_.end() ? nullptr : it->second();
 }
 

@@ -22,7 +22,7 @@ bool isEventProperty(const LayoutProperty& p) {
 
 } // namespace
 
-std::string lowerCase(std::string s) {
+std::string asciiLowerCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -44,11 +44,11 @@ Form::~Form() {
 }
 
 void Form::bind(const std::string& name, Handler h) {
-    handlers_[lowerCase(name)] = std::move(h);
+    handlers_[asciiLowerCase(name)] = std::move(h);
 }
 
 const Handler* Form::handler(const std::string& name) const {
-    auto it = handlers_.find(lowerCase(name));
+    auto it = handlers_.find(asciiLowerCase(name));
     return it == handlers_.end() ? nullptr : &it->second;
 }
 
@@ -62,12 +62,12 @@ Handler LoadContext::handler(const LayoutProperty& p) const {
 }
 
 Component* Form::find(const std::string& name) const {
-    auto it = byName_.find(lowerCase(name));
+    auto it = byName_.find(asciiLowerCase(name));
     return it == byName_.end() ? nullptr : it->second;
 }
 
 Component& Form::add(std::unique_ptr<Component> c, const std::string& name, Control* parent) {
-    const std::string key = lowerCase(name);
+    const std::string key = asciiLowerCase(name);
     if (byName_.count(key)) throw EComponentError("A component named " + name + " already exists");
     c->name_ = name;
     c->form_ = this;

@@ -92,6 +92,8 @@ class Form : public Control {
     int alphaBlendValue_ = 255;
 };
 
-std::string lowerCase(std::string s);
+// The text with only A to Z made lower case: the case-free key of component, handler, class and
+// resource names.
+std::string asciiLowerCase(std::string s);
 
 } // namespace ui

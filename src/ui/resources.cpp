@@ -12,7 +12,7 @@ std::optional<std::string> DirectoryResourceStore::load(const std::string& name)
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
         return std::nullopt;
     }
-    const std::string file = lowerCase(name);
+    const std::string file = asciiLowerCase(name);
     for (const char* folder : {"/layouts/", "/art/"}) {
         std::ifstream in(root_ + folder + file, std::ios::binary);
         if (in) {

@@ -12,7 +12,8 @@
 namespace testing_support {
 
 inline brelk::MainWindow& startMainWindow(brelk::Context& ctx, const ui::ResourceStore& resources) {
-    auto main = std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts());
+    auto main = std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                    brelk::mainWindowParts());
     main->loadLayout(kShellNeighbours, brelk::brelkClasses(), resources);
     auto& w = ctx.app.createForm(std::move(main));
     ctx.form7 = &ctx.app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));

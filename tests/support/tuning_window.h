@@ -53,7 +53,8 @@ struct TuningWindow {
         form7 = std::make_unique<brelk::CustomiseWindow>(ctx);
         ctx.form7 = form7.get();
         window = std::make_unique<brelk::MainWindow>(
-            ctx, brelk::mainWindowParts(), [this](brelk::MainWindow& m) {
+            ctx, brelk::programShellHooks(), brelk::mainWindowParts(),
+            [this](brelk::MainWindow& m) {
                 for (const char* name : kForeignHandlers) {
                     if (!m.handler(name)) m.bind(name, [this, name](ui::Event&) { ++calls[name]; });
                 }

@@ -36,7 +36,8 @@ struct ExportPage : ::testing::Test {
             ->writeString("ProductName", "Microsoft Windows XP");
         form7 = std::make_unique<brelk::CustomiseWindow>(ctx);
         ctx.form7 = form7.get();
-        w = std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts());
+        w = std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                brelk::mainWindowParts());
         w->show();
         // Start-up ends on the backups page, which tells that no backup slot exists yet.
         h.dialogs.messages.clear();
@@ -142,7 +143,7 @@ TEST_F(ExportPage, FilesThatCannotBeCreatedAreSkippedSilently) {
     // A program folder on a medium that takes no folders: every file is skipped.
     brelk::Context elsewhere = ctx;
     elsewhere.programFolder = "Q:\\readonly\\";
-    brelk::MainWindow other(elsewhere, brelk::mainWindowParts());
+    brelk::MainWindow other(elsewhere, brelk::programShellHooks(), brelk::mainWindowParts());
     other.show();
     h.dialogs.messages.clear(); // the notice that no backup slot exists yet
     other.c<ui::Panel>("Panel8").show();
@@ -276,7 +277,7 @@ TEST(ExportPageWhileExporting, AClickOnABackupLinkDuringTheExportIsIgnored) {
         ->writeString("ProductName", "Microsoft Windows XP");
     brelk::CustomiseWindow form7(ctx);
     ctx.form7 = &form7;
-    brelk::MainWindow w(ctx, brelk::mainWindowParts());
+    brelk::MainWindow w(ctx, brelk::programShellHooks(), brelk::mainWindowParts());
     w.show();
     dialogs.messages.clear(); // the notice that no backup slot exists yet
     w.c<ui::Panel>("Panel8").show();

@@ -43,7 +43,8 @@ struct ShellFixture : ::testing::Test {
 
     // The program block's windows, in its order; the main window is not shown yet.
     void create() {
-        auto main = std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts());
+        auto main = std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                        brelk::mainWindowParts());
         main->loadLayout(testing_support::kShellNeighbours, brelk::brelkClasses(), resources);
         w = &h.app.createForm(std::move(main));
         ctx.form7 = &h.app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));

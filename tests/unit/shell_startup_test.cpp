@@ -410,7 +410,8 @@ TEST(SplashHandOver, AStartUpThatLetsMessagesRunIsNotStartedAgain) {
                        "[Onlineservices]\r\nServer1=10.0.0.1\r\nping=yes\r\n");
     fake.network.listen({10, 0, 0, 1}, 80);
     auto& splash = app.createForm(std::make_unique<brelk::SplashWindow>(ctx));
-    auto main = std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts());
+    auto main = std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                    brelk::mainWindowParts());
     main->loadLayout(testing_support::kShellNeighbours, brelk::brelkClasses(), resources);
     splash.next = &app.createForm(std::move(main));
     ctx.form7 = &app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));

@@ -1,17 +1,24 @@
 #include "platform/text_case.h"
+#include "ui/form.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(TextCaseTest, Windows1252LettersHaveCasePartners) {
-    EXPECT_EQ(platform::lowerCase("AZ\xC4\xD6\xDC\x8A\x8C\x8E\x9F"),
+    EXPECT_EQ(platform::ansiLowerCase("AZ\xC4\xD6\xDC\x8A\x8C\x8E\x9F"),
               "az\xE4\xF6\xFC\x9A\x9C\x9E\xFF");
-    EXPECT_EQ(platform::upperCase("az\xE4\xF6\xFC\x9A\x9C\x9E\xFF"),
+    EXPECT_EQ(platform::ansiUpperCase("az\xE4\xF6\xFC\x9A\x9C\x9E\xFF"),
               "AZ\xC4\xD6\xDC\x8A\x8C\x8E\x9F");
     // The multiplication and division signs and sharp s have no partner.
-    EXPECT_EQ(platform::lowerCase("\xD7"), "\xD7");
-    EXPECT_EQ(platform::upperCase("\xF7\xDF"), "\xF7\xDF");
+    EXPECT_EQ(platform::ansiLowerCase("\xD7"), "\xD7");
+    EXPECT_EQ(platform::ansiUpperCase("\xF7\xDF"), "\xF7\xDF");
+}
+
+TEST(TextCaseTest, TheClassLibraryFoldsOnlyAsciiLetters) {
+    // Component, handler, class and resource names: A to Z only, Windows-1252 letters kept.
+    EXPECT_EQ(ui::asciiLowerCase("AZaz09_\xC4\xD6\xDC\x8A"), "azaz09_\xC4\xD6\xDC\x8A");
+    EXPECT_EQ(platform::ansiLowerCase("AZaz09_\xC4\xD6\xDC\x8A"), "azaz09_\xE4\xF6\xFC\x9A");
 }
 
 TEST(TextCaseTest, OrderFollowsUnicodeNotTheByteValue) {

@@ -26,7 +26,8 @@ class EngineFixture : public ::testing::Test {
         registerWindows(fake.registry, "C:\\WINDOWS");
         form7 = pageFileDialog(ctx);
         ctx.form7 = form7.get();
-        window = std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts());
+        window = std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                     brelk::mainWindowParts());
         presetTuningPage(*window);
     }
 

@@ -1,7 +1,7 @@
 // The tuning page of the real main window: rows, category header buttons, the anti-spying
 // mode switch, the start-menu delay, hover hints, the start link and the settings gears.
 #include "support/tuning_window.h"
-#include "tweaks/hover_reset.h"
+#include "tweaks/tuning_normal_look.h"
 #include "tweaks/tweak_rows.h"
 #include "ui/class_registry.h"
 #include "ui/cp1252.h"

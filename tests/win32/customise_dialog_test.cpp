@@ -169,7 +169,8 @@ struct CustomiseOnWine : ::testing::Test {
         dialogs.real = realDialogBoxes;
         ctx = std::make_unique<brelk::Context>(
             brelk::Context{app, env.platform(), resources, folder, {}});
-        auto main = std::make_unique<brelk::MainWindow>(*ctx, brelk::mainWindowParts());
+        auto main = std::make_unique<brelk::MainWindow>(*ctx, brelk::programShellHooks(),
+                                                        brelk::mainWindowParts());
         main->loadLayout(testing_support::kShellNeighbours, brelk::brelkClasses(), resources);
         auto& w = app.createForm(std::move(main));
         ctx->form7 = &app.createForm(std::make_unique<brelk::CustomiseWindow>(*ctx));

@@ -24,7 +24,8 @@ struct PageStacking : ::testing::Test, RealWindows {};
 
 TEST_F(PageStacking, EachPageShownLiesOverEveryOtherPage) {
     brelk::Context ctx{app, fake.platform(), resources, "C:\\Brelk\\", {}};
-    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts()));
+    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                                 brelk::mainWindowParts()));
     ctx.form7 = &app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));
     w.show();
 
@@ -79,7 +80,8 @@ TEST_F(PageStacking, EverySwitchFromEveryPageLeavesOnlyItsPageOnScreen) {
                    "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion")
         ->writeString("ProductName", "Microsoft Windows XP");
     brelk::Context ctx{app, fake.platform(), resources, fake.files.programFolder(), {}};
-    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts()));
+    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                                 brelk::mainWindowParts()));
     ctx.form7 = &app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));
     w.c<ui::WebBrowser>("WebBrowser1").setPeer(std::make_unique<AcceptingBrowser>());
     w.show();

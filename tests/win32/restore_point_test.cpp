@@ -54,7 +54,7 @@ TEST(RestorePointPage, WithoutTheSystemRestoreClassTheAttemptIsReportedAsFailed)
     brelk::Context ctx{h.app, win32.platform(), resources, "C:\\brelk\\", {}};
     brelk::CustomiseWindow form7(ctx);
     ctx.form7 = &form7;
-    brelk::MainWindow w(ctx, brelk::mainWindowParts());
+    brelk::MainWindow w(ctx, brelk::programShellHooks(), brelk::mainWindowParts());
     w.show();
     w.c<ui::Panel>("Panel8").show();
     h.dialogs.messages.clear(); // start-up's own messages are not this test's concern

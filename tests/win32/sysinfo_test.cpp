@@ -35,7 +35,8 @@ struct SysinfoReal : ::testing::Test {
         CreateDirectoryA((folder + "modules").c_str(), nullptr);
         ASSERT_TRUE(CopyFileA("dist\\modules\\oemlogo.bmp",
                               (folder + "modules\\oemlogo.bmp").c_str(), FALSE));
-        w = &h.app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts()));
+        w = &h.app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                                  brelk::mainWindowParts()));
         ctx.form7 = &h.app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));
     }
     template <class T> T& c(const char* name) { return w->c<T>(name); }

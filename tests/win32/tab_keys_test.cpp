@@ -49,8 +49,8 @@ struct TabKeys : ::testing::Test, RealWindows {
     std::map<std::string, ui::Form*> windows;
 
     void SetUp() override {
-        auto& main =
-            app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts()));
+        auto& main = app.createForm(std::make_unique<brelk::MainWindow>(
+            ctx, brelk::programShellHooks(), brelk::mainWindowParts()));
         ctx.form7 = &app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));
         auto& setup =
             app.createForm(std::make_unique<setup::SetupWindow>(app, fake.platform(), resources));

@@ -61,7 +61,8 @@ class Win32Engine {
         registerWindows(real.registry, scratch + "WINDOWS");
         form7 = pageFileDialog(*ctx);
         ctx->form7 = form7.get();
-        window = std::make_unique<brelk::MainWindow>(*ctx, brelk::mainWindowParts());
+        window = std::make_unique<brelk::MainWindow>(*ctx, brelk::programShellHooks(),
+                                                     brelk::mainWindowParts());
         presetTuningPage(*window);
     }
 

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     platform::Win32Platform real;
     ui::DirectoryResourceStore resources("res");
     brelk::Context ctx{app, real.platform(), resources, "C:\\", {}};
-    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts()));
+    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                                 brelk::mainWindowParts()));
     ctx.form7 = &app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));
     w.show();
     auto& list = w.c<ui::ListView>("ListView1");

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     brelk::Context measured{h.app, real, resources, temp, {}};
 
     // The first scan creates the missing values; the one after it is noted.
-    brelk::MainWindow first(noted, brelk::mainWindowParts());
+    brelk::MainWindow first(noted, brelk::programShellHooks(), brelk::mainWindowParts());
     first.c<ui::Edit>("Edit1").setText(std::string(temp) + "bench_scan");
     brelk::backup(first);
     noting.opened.clear();
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     for (const auto& k : noting.opened)
         reads += k->names.size();
 
-    brelk::MainWindow w(measured, brelk::mainWindowParts());
+    brelk::MainWindow w(measured, brelk::programShellHooks(), brelk::mainWindowParts());
     w.c<ui::Edit>("Edit1").setText(std::string(temp) + "bench_scan");
     auto& log = w.c<ui::Memo>("Memo3");
     auto start = std::chrono::steady_clock::now();

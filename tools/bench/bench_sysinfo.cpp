@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     ui::Application app(backend, dialogs);
     ui::DirectoryResourceStore resources("res");
     brelk::Context ctx{app, real.platform(), resources, "C:\\", {}};
-    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts()));
+    auto& w = app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::programShellHooks(),
+                                                                 brelk::mainWindowParts()));
     ctx.form7 = &app.createForm(std::make_unique<brelk::CustomiseWindow>(ctx));
     auto run = [&](const char* handler) {
         ui::Event e;
@@ -108,8 +109,8 @@ int main(int argc, char** argv) {
     platform::Platform working{p.registry, p.profiles, p.files,   p.processes, p.shell,  p.security,
                                p.network,  p.system,   p.desktop, p.scripts,   synthetic};
     brelk::Context workingCtx{app, working, resources, "C:\\", {}};
-    auto& w2 =
-        app.createForm(std::make_unique<brelk::MainWindow>(workingCtx, brelk::mainWindowParts()));
+    auto& w2 = app.createForm(std::make_unique<brelk::MainWindow>(
+        workingCtx, brelk::programShellHooks(), brelk::mainWindowParts()));
     auto& timer2 = w2.c<ui::Timer>("Timer2");
     timer2.setEnabled(true);
     const double workingTick = millisecondsPer(ticks, [&] { timer2.tick(); });

@@ -187,8 +187,8 @@ int main(int argc, char** argv) {
     tweak_test::registerWindows(registry, std::string(temp) + "bench-windows");
     auto form7 = tweak_test::pageFileDialog(ctx);
     ctx.form7 = form7.get();
-    brelk::MainWindow& w =
-        app.createForm(std::make_unique<brelk::MainWindow>(ctx, brelk::mainWindowParts()));
+    brelk::MainWindow& w = app.createForm(std::make_unique<brelk::MainWindow>(
+        ctx, brelk::programShellHooks(), brelk::mainWindowParts()));
     tweak_test::presetTuningPage(w);
     registry.createKey(platform::RootKey::CurrentUser, "Control Panel\\Desktop\\WindowMetrics")
         ->writeString("Shell Icon Size", "32");

@@ -59,7 +59,7 @@ bool FakeNetwork::requestUrl(const std::string& url, DownloadStatus* status) {
 std::optional<Ipv4Address> FakeNetwork::resolveHost(const std::string& host) {
     if (!socketsAvailable) return std::nullopt;
     if (auto dotted = parseDottedAddress(host)) return dotted;
-    auto it = hosts.find(lowerCase(host));
+    auto it = hosts.find(ansiLowerCase(host));
     if (it == hosts.end()) return std::nullopt;
     return it->second;
 }
@@ -73,7 +73,7 @@ bool FakeNetwork::connectTcp(const Ipv4Address& address, std::uint16_t port,
 }
 
 void FakeNetwork::addHost(const std::string& name, const Ipv4Address& address) {
-    hosts[lowerCase(name)] = address;
+    hosts[ansiLowerCase(name)] = address;
 }
 
 } // namespace platform

@@ -7,6 +7,6 @@ namespace brelk {
 
 class MainWindow;
 
-void bindHoverReset(MainWindow& w);
+void bindRolloverHandler(MainWindow& w);
 
 } // namespace brelk

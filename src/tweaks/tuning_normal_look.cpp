@@ -1,4 +1,4 @@
-#include "tweaks/hover_reset.h"
+#include "tweaks/tuning_normal_look.h"
 
 #include "tweaks/tweak_rows.h"
 #include "ui/form.h"

@@ -1,15 +1,10 @@
-#include "online/server_choice.h"
+#include "online/online_action.h"
 
-#include "online/server_base.h"
 #include "shell/main_window.h"
 
 #include <exception>
 
 namespace brelk {
-
-std::string limitedServerBase(MainWindow& w) {
-    return chooseServerBase(w).substr(0, kServerBaseLimit);
-}
 
 void WindowKeptAlive::waiting() {
     w_.app().processMessages();
@@ -40,23 +35,6 @@ OnlineAction::OnlineAction(MainWindow& w) : w_(w), claimed_(!w.state.onlineActio
 
 OnlineAction::~OnlineAction() {
     if (claimed_) w_.state.onlineActionRunning = false;
-}
-
-void ensureFolders(MainWindow& w, std::initializer_list<const char*> relativeFolders) {
-    auto& files = w.ctx.platform.files;
-    for (const char* folder : relativeFolders) {
-        const std::string path = w.ctx.programFolder + folder;
-        if (!files.directoryExists(path)) files.createDirectory(path);
-    }
-}
-
-void ensureFoldersOf(MainWindow& w, const std::string& relativeFile) {
-    auto& files = w.ctx.platform.files;
-    for (std::size_t sep = relativeFile.find('\\'); sep != std::string::npos;
-         sep = relativeFile.find('\\', sep + 1)) {
-        const std::string folder = w.ctx.programFolder + relativeFile.substr(0, sep);
-        if (!files.directoryExists(folder)) files.createDirectory(folder);
-    }
 }
 
 } // namespace brelk

@@ -1,23 +1,15 @@
-// What every online handler shares: the server base of a request and the plain download.
+// What every online action shares: one action at a time, the end of the program during one,
+// and the download that keeps the window alive, with the size limit of each kind of download.
 #pragma once
 
 #include "platform/network.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 namespace brelk {
 
 class MainWindow;
-
-// The update, the archives, the skin preview and the bug report keep the server base to this
-// many characters; the browser pages and the start-button preview use it whole.
-constexpr std::size_t kServerBaseLimit = 150;
-
-// The chosen server base, kept to kServerBaseLimit characters.
-std::string limitedServerBase(MainWindow& w);
 
 // The largest body each kind of download takes: the update list and the archive lists hold a
 // few short lines; a file of an update is at most a program; an archive entry is a picture.
@@ -64,12 +56,5 @@ class OnlineAction {
     MainWindow& w_;
     bool claimed_;
 };
-
-// The folder beside the program (with trailing backslash) is made sure of, one level at a
-// time, each missing one created; failures are left to the next step to find.
-void ensureFolders(MainWindow& w, std::initializer_list<const char*> relativeFolders);
-// The same for every folder that a file's path (relative to the program folder, "\"
-// separated) lies in.
-void ensureFoldersOf(MainWindow& w, const std::string& relativeFile);
 
 } // namespace brelk

@@ -1,9 +1,9 @@
-#include "app/hover_reset.h"
+#include "app/rollover_handler.h"
 
 #include "customise/customise_window.h"
 #include "shell/hover_look.h"
 #include "shell/main_window.h"
-#include "tweaks/hover_reset.h"
+#include "tweaks/tuning_normal_look.h"
 #include "ui/backend.h"
 #include "ui/standard_controls.h"
 
@@ -109,7 +109,7 @@ void rollover(MainWindow& w) {
 
 } // namespace
 
-void bindHoverReset(MainWindow& w) {
+void bindRolloverHandler(MainWindow& w) {
     w.bind("rollover", [&w](ui::Event&) { rollover(w); });
 }
 
