@@ -32,7 +32,8 @@ class ProgramShellHooks final : public ShellHooks {
     void startGauges(MainWindow& w) override { sysinfo::startGauges(w); }
 };
 
-// Every subsystem adds one line here.
+// One line per group of handlers with its layout fragment, the shell's base layout first; a
+// subsystem may add several (the tweaks add one per page they fill).
 const MainWindowPart kParts[] = {
     {bindShellHandlers, "form2.dfm"},
     {bindRolloverHandler, nullptr},
