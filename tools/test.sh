@@ -8,9 +8,9 @@
 #   win64   the same for the win64 preset
 #   e2e     the end-to-end scripts tests/e2e/*.sh in lanes (tools/test-e2e.sh), on the win64 build
 #   fuzz    each libFuzzer target of the fuzz preset for a bounded time (tools/test-fuzz.sh)
-# All presets build side by side from the start, those whose tests take longest first (by
-# priority); each suite starts as soon as its build (and, for the Wine suites, the prefix) is
-# there. The win32 and win64 suites run one after the other in one Wine session (a private Xvfb
+# All presets build side by side from the start, the win64 build (which the e2e lanes need) at
+# normal priority and the others at the lowest; each suite starts as soon as its build (and, for
+# the Wine suites, the prefix) is there. The win32 and win64 suites run one after the other in one Wine session (a private Xvfb
 # unless DISPLAY is set, one persistent wineserver), beside the e2e lanes and the native and
 # fuzz suites. Prints one line per suite with its build and test times and the whole run's time;
 # exits non-zero when any suite fails.
@@ -34,8 +34,7 @@ mkdir -p "$logs/results"
 mapfile -t wine_presets < <(ctest --list-presets 2>/dev/null |
     sed -n 's/^  "\([^"]*\)".*/\1/p' | grep -vx native)
 suites=(native "${wine_presets[@]}" e2e fuzz)
-# The builds, by priority: the win64 build feeds the longest suite (e2e) and the fuzz build the
-# shortest.
+# The builds, the first one first: the win64 build feeds the longest suite (e2e).
 builds=(win64 win32 native fuzz)
 
 section() { printf '\n==== %s ====\n' "$1"; }
@@ -101,7 +100,9 @@ section setup
 # A fresh prefix takes about half a minute: made while the code compiles.
 make_prefix() { brelk_wine_prefix_ensure >"$logs/wineprefix.log" 2>&1; }
 start prefix make_prefix
-for k in "${!builds[@]}"; do start "build-${builds[k]}" build "${builds[k]}" "$((k * 3))"; done
+# The first build runs at normal priority, the others at the lowest: they take the processors it
+# leaves, and later those the Wine suites leave, whose timing bounds stay those of a quiet machine.
+for k in "${!builds[@]}"; do start "build-${builds[k]}" build "${builds[k]}" $((k ? 19 : 0)); done
 
 # The Wine suites wait for their build and the session, and run one at a time.
 wine_ready=() wine_busy=
