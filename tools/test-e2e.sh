@@ -7,8 +7,8 @@
 #                               script fails, after one line per script and a summary line
 #
 # A lane is a Wine session of its own, with its own Xvfb and its own copy of the prefix, so lanes
-# see neither each other's windows nor each other's registry; the lanes take the scripts one at
-# a time from a common queue, each script within BRELK_E2E_TIMEOUT seconds (default 300). A script runs from the
+# see neither each other's windows nor each other's registry; each runs its share of the scripts
+# one after another, each within BRELK_E2E_TIMEOUT seconds (default 300). A script runs from the
 # repository root with BRELK_ROOT, BRELK_BUILD, WINEPREFIX, DISPLAY, BRELK_WINE_SESSION=1 and the
 # other Wine variables set; exit code 0 passes. Logs go to build/test-logs/e2e-NAME.log.
 set -uo pipefail
@@ -45,31 +45,20 @@ status="$logs/e2e-status"
 rm -rf "$status"
 mkdir -p "$status"
 
-# The lanes take the scripts from one queue, each the next one when its last one has ended, so a
-# long script holds up only its own lane.
-queue="$status/next"
-echo 0 >"$queue"
-take() {
-    local fd n
-    exec {fd}>>"$queue.lock"
-    flock "$fd"
-    read -r n <"$queue"
-    echo $((n + 1)) >"$queue"
-    exec {fd}>&-
-    [ "$n" -lt ${#scripts[@]} ] && echo "$n"
-}
-
-# lane K: runs scripts from the queue in a session of its own; records "EXIT SECONDS" of each
-# script in $status/NAME.
+# The scripts are dealt to the lanes in turn (script k to lane k mod lanes), always the same way:
+# a lane's scripts share its prefix one after another, and some scripts depend on what the ones
+# before them leave there (online_update fails when it follows itself in one prefix), so the
+# order within a lane stays fixed rather than following the scripts' running times.
+# lane K SCRIPT...: records "EXIT SECONDS" of each script in $status/NAME.
 lane() {
-    local n script name runner begun
+    local script name runner begun
     export WINEPREFIX="$WINEPREFIX-e2e$1"
+    shift
     unset DISPLAY BRELK_WINE_SESSION
     trap brelk_session_stop EXIT
     trap 'exit 130' INT TERM
     brelk_session_start || exit 1
-    while n=$(take); do
-        script=${scripts[n]}
+    for script in "$@"; do
         name=$(basename "$script" .sh)
         runner=("$script")
         [ -x "$script" ] || runner=(bash "$script")
@@ -80,10 +69,12 @@ lane() {
     done
 }
 
-pids=()
+declare -a share=() pids=()
+for k in "${!scripts[@]}"; do share[k % lanes]+="${scripts[k]} "; done
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
-for k in $(seq "$lanes"); do
-    (lane "$k") &
+for k in "${!share[@]}"; do
+    # shellcheck disable=SC2086 # the lane's list of script paths
+    (lane $((k + 1)) ${share[k]}) &
     pids+=($!)
 done
 wait "${pids[@]}"
