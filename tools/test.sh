@@ -8,11 +8,12 @@
 #   win64   the same for the win64 preset
 #   e2e     the end-to-end scripts tests/e2e/*.sh in lanes (tools/test-e2e.sh), on the win64 build
 #   fuzz    each libFuzzer target of the fuzz preset for a bounded time (tools/test-fuzz.sh)
-# All presets build side by side from the start, the win64 build (which the e2e lanes need) at
-# normal priority and the others at the lowest; each suite starts as soon as its build (and, for
-# the Wine suites, the prefix) is there. The win32 and win64 suites run one after the other in one Wine session (a private Xvfb
-# unless DISPLAY is set, one persistent wineserver), beside the e2e lanes and the native and
-# fuzz suites. Prints one line per suite with its build and test times and the whole run's time;
+# All presets build side by side from the start; the native and fuzz suites start as soon as
+# their builds end. The Wine suites start once every build has ended, since their cases and
+# scripts hold timing bounds (such as the largest gap between message pumps) that a machine busy
+# compiling can break: the win32 and win64 suites one after the other in one Wine session (a
+# private Xvfb unless DISPLAY is set, one persistent wineserver), beside the e2e lanes.
+# Prints one line per suite with its build and test times and the whole run's time;
 # exits non-zero when any suite fails.
 #
 # Settings: BRELK_JOBS (jobs of each build and ctest run, default the processor count),
@@ -34,8 +35,7 @@ mkdir -p "$logs/results"
 mapfile -t wine_presets < <(ctest --list-presets 2>/dev/null |
     sed -n 's/^  "\([^"]*\)".*/\1/p' | grep -vx native)
 suites=(native "${wine_presets[@]}" e2e fuzz)
-# The builds, the first one first: the win64 build feeds the longest suite (e2e).
-builds=(win64 win32 native fuzz)
+builds=(native win32 win64 fuzz)
 
 section() { printf '\n==== %s ====\n' "$1"; }
 # result SUITE PASS|FAIL|SKIP DETAIL
@@ -52,8 +52,7 @@ start() {
 }
 
 build() {
-    { cmake --preset "$1" && nice -n "$2" cmake --build --preset "$1" -j "$jobs"; } \
-        >"$logs/build-$1.log" 2>&1
+    { cmake --preset "$1" && cmake --build --preset "$1" -j "$jobs"; } >"$logs/build-$1.log" 2>&1
 }
 
 # suite NAME BUILD COMMAND...: the suite's output goes to suite-NAME.out; its result line gives
@@ -100,15 +99,15 @@ section setup
 # A fresh prefix takes about half a minute: made while the code compiles.
 make_prefix() { brelk_wine_prefix_ensure >"$logs/wineprefix.log" 2>&1; }
 start prefix make_prefix
-# The first build runs at normal priority, the others at the lowest: they take the processors it
-# leaves, and later those the Wine suites leave, whose timing bounds stay those of a quiet machine.
-for k in "${!builds[@]}"; do start "build-${builds[k]}" build "${builds[k]}" $((k ? 19 : 0)); done
+for preset in "${builds[@]}"; do start "build-$preset" build "$preset"; done
+builds_left=${#builds[@]}
 
-# The Wine suites wait for their build and the session, and run one at a time.
+# The Wine suites wait for every build and the session, and run one at a time.
 wine_ready=() wine_busy=
 session=
 next_wine_suite() {
-    [ -z "$wine_busy" ] && [ -n "$session" ] && [ ${#wine_ready[@]} -gt 0 ] || return 0
+    [ -z "$wine_busy" ] && [ -n "$session" ] && [ "$builds_left" -eq 0 ] &&
+        [ ${#wine_ready[@]} -gt 0 ] || return 0
     wine_busy=${wine_ready[0]}
     wine_ready=("${wine_ready[@]:1}")
     if [ "$session" = up ]; then
@@ -117,9 +116,9 @@ next_wine_suite() {
         start "suite-$wine_busy" result "$wine_busy" FAIL "the Wine session did not start"
     fi
 }
-e2e_state=waiting # until the win64 build and the lanes' prefixes are there
+e2e_state=waiting # until every build has ended and the lanes' prefixes are there
 next_e2e() {
-    [ "$e2e_state" = prepared ] && [ -n "${done_rc[build-win64]:-}" ] || return 0
+    [ "$e2e_state" = prepared ] && [ "$builds_left" -eq 0 ] || return 0
     e2e_state=started
     if [ "${done_rc[build-win64]}" -eq 0 ]; then
         start suite-e2e suite e2e win64 "$here/test-e2e.sh" run
@@ -139,6 +138,7 @@ while [ ${#job_name[@]} -gt 0 ]; do
     build-*)
         preset=${name#build-}
         build_secs[$preset]=$secs
+        builds_left=$((builds_left - 1))
         echo "build $preset: exit $rc after $secs s"
         if [ "$rc" -ne 0 ]; then
             tail -n 40 "$logs/build-$preset.log"
