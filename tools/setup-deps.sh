@@ -116,19 +116,29 @@ fi
 
 # libjpeg-turbo for the Windows builds: static, no SIMD, built with the MinGW toolchains
 # (32-bit for the programs, 64-bit for the test build that runs under Wine's native loader).
-for arch in i686 x86_64; do
-  case $arch in i686) jpegdir="$build/deps/libjpeg-win32" ;; *) jpegdir="$build/deps/libjpeg-win64" ;; esac
-  [ -f "$jpegdir/lib/libjpeg.a" ] && continue
+# The two builds run side by side.
+build_jpeg() {
+  local arch=$1 jpegdir=$2 src srcdir
   src="$build/deps/src-$arch"
   rm -rf "$src" && mkdir -p "$src"
   (cd "$src" && apt-get source -qq libjpeg-turbo >/dev/null 2>&1)
   srcdir=$(find "$src" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
-  [ -n "$srcdir" ] || { echo "setup-deps: apt-get source libjpeg-turbo failed" >&2; exit 1; }
+  [ -n "$srcdir" ] || { echo "setup-deps: apt-get source libjpeg-turbo failed" >&2; return 1; }
   cmake -S "$srcdir" -B "$src/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-$arch.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DWITH_SIMD=0 -DENABLE_SHARED=0 -DWITH_TURBOJPEG=0 -DWITH_JPEG8=0 \
-    -DCMAKE_INSTALL_PREFIX="$jpegdir" >/dev/null
-  cmake --build "$src/build" --target install >/dev/null
-  rm -rf "$src"
+    -DCMAKE_INSTALL_PREFIX="$jpegdir" >/dev/null &&
+    cmake --build "$src/build" --target install >/dev/null &&
+    rm -rf "$src"
+}
+jpeg_jobs=()
+for arch in i686 x86_64; do
+  case $arch in i686) jpegdir="$build/deps/libjpeg-win32" ;; *) jpegdir="$build/deps/libjpeg-win64" ;; esac
+  [ -f "$jpegdir/lib/libjpeg.a" ] && continue
+  build_jpeg "$arch" "$jpegdir" &
+  jpeg_jobs+=($!)
+done
+for job in "${jpeg_jobs[@]}"; do
+  wait "$job" || { echo "setup-deps: building libjpeg-turbo for Windows failed" >&2; exit 1; }
 done
 echo "setup-deps: ready"

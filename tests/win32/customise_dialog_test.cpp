@@ -7,6 +7,7 @@
 #include "customise/pagefile_calc.h"
 #include "shell/file_dialog_component.h"
 #include "shell/main_window.h"
+#include "suite_selection.h"
 #include "support/shell_neighbours.h"
 #include "support/test_forms.h"
 #include "ui/bitmap.h"
@@ -264,6 +265,9 @@ TEST_F(CustomiseOnWine, AHugeSkinIsRefusedUnreadAndNotStored) {
     DeleteFileA(huge.c_str());
 }
 
+BRELK_LEAVE_TO_64BIT(CustomiseOnWine, TheOpenDialogReportsSelectionChangesWhileOpen,
+                     "Wine keeps a thread of its own in the program after the real file dialog, "
+                     "and under emulation a second thread makes the later cases stop");
 TEST_F(CustomiseOnWine, TheOpenDialogReportsSelectionChangesWhileOpen) {
     ASSERT_TRUE(CreateDirectoryA((folder + "Bilder").c_str(), nullptr));
     write("Bilder\\rot.bmp", shipped("skins/01.bmp"));
@@ -339,6 +343,9 @@ TEST_F(CustomiseOnWine, TheStartButtonPicturePickerPreviewsTheSelection) {
     EXPECT_EQ(dialog.fileName(), folder + "Knopf\\normal.bmp");
 }
 
+BRELK_LEAVE_TO_64BIT(CustomiseOnWine, TheFolderBrowserFillsOrEmptiesTheFolderField,
+                     "Wine keeps a thread of its own in the program after the real folder "
+                     "browser, and under emulation a second thread makes the later cases stop");
 TEST_F(CustomiseOnWine, TheFolderBrowserFillsOrEmptiesTheFolderField) {
     start(true);
     const std::string picked = folder + "modules";

@@ -3,6 +3,7 @@
 // downloads through the system, a real program folder. Without the server the cases skip.
 #include "online/bug_report.h"
 #include "platform/win32/win32_network.h"
+#include "suite_selection.h"
 #include "support/started_main_window.h"
 #include "support/test_forms.h"
 #include "ui/input_controls.h"
@@ -230,6 +231,10 @@ struct OnlineServer : ::testing::Test {
     }
 };
 
+BRELK_NEEDS_TEST_SERVER(OnlineServer,
+                        "without tools/test_server.py its cases only skip themselves, and a skip "
+                        "makes GoogleTest start a thread, which under emulation makes Wine stop");
+
 TEST_F(OnlineServer, AFullUpdateFetchesEveryFileShowsItsProgressAndStartsTheUpdater) {
     serveUpdateList("Files=3\r\n[Files]\r\n1=liesmich.txt\r\n2=modules\\web\\news.htm\r\n"
                     "3=update.exe\r\n");
@@ -263,6 +268,10 @@ TEST_F(OnlineServer, AFullUpdateFetchesEveryFileShowsItsProgressAndStartsTheUpda
     EXPECT_TRUE(h.app.terminated());
 }
 
+BRELK_LEAVE_TO_64BIT(
+    OnlineServer, AFileTheServerCannotGiveStopsTheUpdateAndStartsNothing,
+    "it uses SCOPED_TRACE, for which GoogleTest starts a thread of its own on Windows, "
+    "and under emulation a second thread makes Wine stop");
 TEST_F(OnlineServer, AFileTheServerCannotGiveStopsTheUpdateAndStartsNothing) {
     // No file, a server error, a transfer broken halfway.
     const char* const rules[] = {"", "/premium/2005b/dwn/teil.bin 500",
@@ -300,6 +309,10 @@ TEST_F(OnlineServer, ANameLeadingOutOfTheUpdateFolderIsRefusedAndNothingIsFetche
     EXPECT_FALSE(exists(folder + "update\\liesmich.txt"));
 }
 
+BRELK_LEAVE_TO_64BIT(
+    OnlineServer, BothArchivesListTheirEntriesAndImportTheSelectedOne,
+    "it uses SCOPED_TRACE, for which GoogleTest starts a thread of its own on Windows, "
+    "and under emulation a second thread makes Wine stop");
 TEST_F(OnlineServer, BothArchivesListTheirEntriesAndImportTheSelectedOne) {
     struct Case {
         const char *search, *list, *browser, *download, *listFile, *section, *folder, *target,
@@ -371,6 +384,10 @@ TEST_F(OnlineServer, ABugReportArrivesIntactAndUnscramblesToTheTypedFields) {
     EXPECT_EQ(c<ui::Label>("Label183").caption(), "- Senden fehlgeschlagen -");
 }
 
+BRELK_LEAVE_TO_64BIT(
+    OnlineServer, AnUnansweringPrimaryServerFallsBackToTheSecondWithinTheTimeOut,
+    "it uses SCOPED_TRACE, for which GoogleTest starts a thread of its own on Windows, "
+    "and under emulation a second thread makes Wine stop");
 TEST_F(OnlineServer, AnUnansweringPrimaryServerFallsBackToTheSecondWithinTheTimeOut) {
     serve("skins/oskins.ini", "[Options]\r\nskins=1\r\n[Skins]\r\n1=a.bmp\r\n[Thumbs]\r\n1=a\r\n");
     start();
@@ -390,8 +407,10 @@ TEST_F(OnlineServer, AnUnansweringPrimaryServerFallsBackToTheSecondWithinTheTime
 
 // Every online action against servers that misbehave: each ends within its limits, says so,
 // leaves the files it had (and no temporary file), starts nothing, and lets the window process
-// its messages at least every 100 ms throughout. No SCOPED_TRACE, so that the 32-bit suite runs
-// it too (a trace starts a thread of GoogleTest's, see tests/CMakeLists.txt).
+// its messages at least every 100 ms throughout.
+BRELK_LEAVE_TO_64BIT(OnlineServer, MisbehavingServersNeitherHangNorDestroyFilesNorStartAnything,
+                     "under emulation and load the endless bodies took the program past the "
+                     "table's bound between message pumps, and Wine then faulted");
 TEST_F(OnlineServer, MisbehavingServersNeitherHangNorDestroyFilesNorStartAnything) {
     auto& network = dynamic_cast<platform::Win32Network&>(env.platform().network);
     network.setDownloadLimits(

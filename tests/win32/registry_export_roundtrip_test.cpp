@@ -2,6 +2,7 @@
 // and imported again with "regedit /s" must come back value by value, type by type.
 #include "platform/keep_alive.h"
 #include "platform/win32/win32_platform.h"
+#include "suite_selection.h"
 #include "tweaks/registry_export.h"
 #include "win32_contract_env.h"
 
@@ -212,6 +213,8 @@ std::string blocksBelow(const std::string& text, const std::string& key) {
     return out;
 }
 
+BRELK_LEAVE_TO_64BIT(ExportRoundTrip, AWholeRootImportsWithOneBackslashAfterTheRootName,
+                     "the round trip of a whole registry branch takes minutes under emulation");
 TEST_F(ExportRoundTrip, AWholeRootImportsWithOneBackslashAfterTheRootName) {
     put("Values", "", RegistryValue::fromString("top"));
     put("Values\\Sub", "n", RegistryValue::fromInteger(3));
@@ -258,6 +261,8 @@ std::string moveBranch(const std::string& text, const std::string& from, const s
     return out;
 }
 
+BRELK_LEAVE_TO_64BIT(ExportRoundTrip, TheMachineSoftwareBranchImportsWholeIntoAnEmptyKey,
+                     "the round trip of a whole registry branch takes minutes under emulation");
 TEST_F(ExportRoundTrip, TheMachineSoftwareBranchImportsWholeIntoAnEmptyKey) {
     const std::string file = folder + "HK_LM_Software.reg";
     brelk::exportregistry(registry, env.platform().files, RootKey::LocalMachine, "Software", file,

@@ -5,6 +5,7 @@
 #include "app/main_window_parts.h"
 #include "customise/customise_window.h"
 #include "shell/main_window.h"
+#include "suite_selection.h"
 #include "support/test_forms.h"
 #include "sysinfo/gauges.h"
 #include "sysinfo/listings.h"
@@ -94,6 +95,9 @@ TEST_F(SysinfoReal, TicksWithTheRealCallsKeepTheProgramUsable) {
     EXPECT_LE(h.dialogs.messages.size(), 1u);
 }
 
+BRELK_LEAVE_TO_64BIT(SysinfoReal, TheListingsAreFilledFromTheSystem,
+                     "Wine keeps a thread of its own in the program after the system's listings, "
+                     "and under emulation a second thread makes the later cases stop");
 TEST_F(SysinfoReal, TheListingsAreFilledFromTheSystem) {
     struct Case {
         const char* handler;
