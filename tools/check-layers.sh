@@ -30,25 +30,23 @@ declare -A sees=(
     [main]="ui platform app setup launcher main"
 )
 bad=0
+# report HITS: prints the offending include lines, if any, and marks the check failed.
+report() {
+    [ -n "$1" ] || return 0
+    printf '%s\n' "$1"
+    bad=1
+}
 for floor in "${!sees[@]}"; do
     allowed=$(tr ' ' '|' <<<"${sees[$floor]}")
     exclude=()
     [ "$floor" = platform ] && exclude=(--exclude-dir=fake)
-    hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_0-9]+/' "src/$floor" \
+    report "$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_0-9]+/' "src/$floor" \
         --include='*.h' --include='*.cpp' "${exclude[@]}" |
-        grep -vE "#[[:space:]]*include[[:space:]]+\"($allowed)/")
-    if [ -n "$hits" ]; then
-        printf '%s\n' "$hits"
-        bad=1
-    fi
+        grep -vE "#[[:space:]]*include[[:space:]]+\"($allowed)/")"
 done
 # The fakes are for the tests alone.
-hits=$(grep -rnE '#[[:space:]]*include[[:space:]]+"platform/fake/' src --include='*.h' \
-    --include='*.cpp' | grep -v '^src/platform/fake/')
-if [ -n "$hits" ]; then
-    printf '%s\n' "$hits"
-    bad=1
-fi
+report "$(grep -rnE '#[[:space:]]*include[[:space:]]+"platform/fake/' src --include='*.h' \
+    --include='*.cpp' | grep -v '^src/platform/fake/')"
 for folder in src/*/; do
     folder=${folder#src/}
     folder=${folder%/}
